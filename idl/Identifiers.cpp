@@ -1,0 +1,11 @@
+// Defines the identifiers that the generated headers declare.
+
+#include <windows.h>
+
+#include <ocidl.h>
+
+#include <initguid.h>
+
+#include "idl/ExtendedErrorInfo.h"
+#include "idl/Persistence.h"
+#include "idl/Registrar.h"
