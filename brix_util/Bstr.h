@@ -37,6 +37,9 @@ public:
         return owner;
     }
 
+    /// A string of a given length for the caller to fill.
+    static Bstr Uninitialised(size_t length) { return Adopt(Allocate(nullptr, length)); }
+
     BSTR Get() const noexcept { return text_; }
     /// The text up to its first zero.
     std::wstring_view View() const noexcept { return ViewOf(text_); }
@@ -52,8 +55,9 @@ public:
     [[nodiscard]] BSTR Detach() noexcept { return std::exchange(text_, nullptr); }
 
 private:
-    static BSTR Allocate(std::wstring_view text) {
-        const BSTR copy = text.size() <= MAXLONG ? SysAllocStringLen(text.data(), UINT(text.size())) : nullptr;
+    static BSTR Allocate(std::wstring_view text) { return Allocate(text.data(), text.size()); }
+    static BSTR Allocate(const wchar_t* text, size_t length) {
+        const BSTR copy = length <= MAXLONG ? SysAllocStringLen(text, UINT(length)) : nullptr;
         if (!copy) throw _com_error(E_OUTOFMEMORY);
         return copy;
     }

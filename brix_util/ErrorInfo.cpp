@@ -1,10 +1,10 @@
 #include "brix_util/ErrorInfo.h"
 
-#include <cwchar>
 #include <memory>
 #include <string>
 
 #include "brix_util/ThisModule.h"
+#include "brix_util/WideText.h"
 #include "idl/ExtendedErrorInfo.h"
 
 namespace lumora {
@@ -87,7 +87,7 @@ Bstr GetSystemErrorText(LANGID language, HRESULT result) {
     if (text.empty()) text = SystemMessage(kDefaultLanguage, result);
     if (text.empty()) {
         wchar_t fallback[32];
-        std::swprintf(fallback, std::size(fallback), L"Unknown error 0x%0lX", result);
+        FormatWide(fallback, L"Unknown error 0x%0lX", result);
         return Bstr(fallback);
     }
     if (text.size() > 1 && text.ends_with(L'\n')) {
@@ -98,9 +98,8 @@ Bstr GetSystemErrorText(LANGID language, HRESULT result) {
 }
 
 void GetModuleFileTitle(std::span<wchar_t> buffer) {
-    if (buffer.empty()) return;
     const std::wstring path = ModulePath(ThisModule());
-    buffer[path.copy(buffer.data(), buffer.size() - 1, path.find_last_of(L"\\/") + 1)] = L'\0';
+    CopyWide(buffer, path.substr(path.find_last_of(L"\\/") + 1));
 }
 
 }  // namespace lumora

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "brix_util/tqbstrformat.h"
+
 namespace lumora {
 
 _com_error ComErrorFromThreadErrorInfo(HRESULT result) noexcept {
@@ -23,6 +25,13 @@ void RaiseError(HRESULT result, const wchar_t* message, const InnerError& inner,
                 std::source_location where) {
     const Bstr text = message ? Bstr(message) : GetSystemErrorText(language, result);
     throw _com_error(result, BuildModuleErrorInfo(result, text.Get(), inner, where).Detach());
+}
+
+void CheckHResultWithContext(HRESULT result, const wchar_t* context, std::source_location where) {
+    if (SUCCEEDED(result)) return;
+    const _com_error error = ComErrorFromThreadErrorInfo(result);
+    const Bstr message = MessageBuilder(L"%1 - %2").AddText(error.ErrorMessage()).AddText(context).Format();
+    RaiseError(result, message.Get(), {}, kDefaultLanguage, where);
 }
 
 HRESULT SetErrorInfoAndReturn(const _com_error& error) noexcept {

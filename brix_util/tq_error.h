@@ -35,6 +35,10 @@ inline void CheckHResult(HRESULT result, std::source_location where = std::sourc
     if (FAILED(result)) detail::RaiseChecked(result, where);
 }
 
+/// Raises a failed call as "system text - context", without a cause. The context names what could not be had.
+void CheckHResultWithContext(HRESULT result, const wchar_t* context,
+                             std::source_location where = std::source_location::current());
+
 /// Raises a failed call with the callee's own error information, adding nothing to it.
 inline void PassOnFailure(HRESULT result) {
     if (FAILED(result)) detail::RaiseUnchanged(result);
