@@ -1,0 +1,108 @@
+#include "persistence/Dom.h"
+
+#include <cwchar>
+
+#include "brix_util/Variant.h"
+#include "brix_util/tq_error.h"
+
+namespace lumora::dom {
+namespace {
+
+Bstr TakeString(Variant value) {
+    return value.vt == VT_BSTR ? Bstr::Adopt(value.Detach().bstrVal) : Bstr();
+}
+
+Bstr SearchAttributes(IXMLDOMElement* element, const wchar_t* name) {
+    ComPtr<IXMLDOMNamedNodeMap> attributes;
+    PassOnFailure(element->get_attributes(attributes.Put()));
+    LONG count = 0;
+    PassOnFailure(attributes->get_length(&count));
+    for (LONG index = 0; index < count; ++index) {
+        ComPtr<IXMLDOMNode> attribute;
+        PassOnFailure(attributes->get_item(index, attribute.Put()));
+        if (!attribute) break;
+        Bstr attributeName;
+        PassOnFailure(attribute->get_nodeName(attributeName.Put()));
+        if (attributeName.View() != name) continue;
+        Variant value;
+        PassOnFailure(attribute->get_nodeValue(value.Put()));
+        return TakeString(std::move(value));
+    }
+    return {};
+}
+
+}  // namespace
+
+void Require(IXMLDOMNode* node) {
+    if (!node) throw _com_error(E_INVALIDARG);
+}
+
+ComPtr<IXMLDOMDocument> OwnerDocument(IXMLDOMNode* node) {
+    Require(node);
+    ComPtr<IXMLDOMDocument> document;
+    PassOnFailure(node->get_ownerDocument(document.Put()));
+    if (!document) throw _com_error(E_POINTER);
+    return document;
+}
+
+ComPtr<IXMLDOMElement> CreateElement(IXMLDOMDocument* document, const wchar_t* name) {
+    Require(document);
+    ComPtr<IXMLDOMElement> element;
+    PassOnFailure(document->createElement(Bstr(name).Get(), element.Put()));
+    return element;
+}
+
+ComPtr<IXMLDOMElement> CreateElementFor(IXMLDOMNode* parent, const wchar_t* name) {
+    return CreateElement(OwnerDocument(parent).Get(), name);
+}
+
+void Append(IXMLDOMNode* parent, IXMLDOMNode* child) {
+    PassOnFailure(parent->appendChild(child, nullptr));
+}
+
+void AppendText(IXMLDOMDocument* document, IXMLDOMNode* parent, const Bstr& text) {
+    ComPtr<IXMLDOMText> node;
+    PassOnFailure(document->createTextNode(text.Get(), node.Put()));
+    Append(parent, node.Get());
+}
+
+void AppendText(IXMLDOMNode* parent, const Bstr& text) {
+    AppendText(OwnerDocument(parent).Get(), parent, text);
+}
+
+ComPtr<IXMLDOMNode> FirstChild(IXMLDOMNode* node) {
+    Require(node);
+    ComPtr<IXMLDOMNode> child;
+    PassOnFailure(node->get_firstChild(child.Put()));
+    return child;
+}
+
+ComPtr<IXMLDOMNode> NextSibling(IXMLDOMNode* node) {
+    ComPtr<IXMLDOMNode> sibling;
+    PassOnFailure(node->get_nextSibling(sibling.Put()));
+    return sibling;
+}
+
+Bstr LeadingText(IXMLDOMNode* node) {
+    const auto text = Query<IXMLDOMText>(FirstChild(node));
+    if (!text) return {};
+    Bstr data;
+    PassOnFailure(text->get_data(data.Put()));
+    return data ? std::move(data) : Bstr(L"");
+}
+
+void SetAttribute(IXMLDOMElement* element, const wchar_t* name, const wchar_t* value) {
+    Require(element);
+    PassOnFailure(element->setAttribute(Bstr(name).Get(), Variant(Bstr(ViewOf(value)))));
+}
+
+Bstr GetAttribute(IXMLDOMElement* element, const wchar_t* name) {
+    Require(element);
+    Variant value;
+    PassOnFailure(element->getAttribute(Bstr(name).Get(), value.Put()));
+    // Wine does not find a prefixed attribute by its name until the document has been parsed again.
+    if (value.vt != VT_BSTR && std::wcschr(name, L':')) return SearchAttributes(element, name);
+    return TakeString(std::move(value));
+}
+
+}  // namespace lumora::dom

@@ -1,0 +1,30 @@
+#pragma once
+
+// How values look as text in a document, whatever the user's locale.
+
+#include <string>
+#include <string_view>
+
+#include "brix_util/Variant.h"
+
+namespace lumora {
+
+/// The locale of every number in a document: English, United Kingdom.
+inline constexpr LCID kXmlLocale = 2057;
+
+/// A value in another type, to or from text. Raises the failure of the conversion.
+Variant ConvertXmlValue(const VARIANT& value, VARTYPE type);
+
+/// `ConvertXmlValue` to a string.
+Bstr ToXmlText(const VARIANT& value);
+
+/// As "2003-7-4T13:5:9.0". Raises DISP_E_OVERFLOW for a number that is no date.
+Bstr DateToXmlText(DATE date);
+
+/// A time that is left out is midnight. Raises DISP_E_TYPEMISMATCH for a text that is no date.
+DATE DateFromXmlText(const wchar_t* text);
+
+/// Converts from the ANSI code page of the thread's locale; null when that fails.
+Bstr FromThreadCodePage(std::string_view text);
+
+}  // namespace lumora
