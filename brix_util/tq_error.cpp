@@ -13,6 +13,7 @@ _com_error ComErrorFromThreadErrorInfo(HRESULT result) noexcept {
 }
 
 void RaiseCheckedError(const _com_error& error, std::source_location where) {
+    if (where.line() == 0) throw error;
     const InnerError inner = InnerErrorOf(error);
     const Bstr description = inner.info ? FieldsOf(inner.result, inner.info.Get()).description  //
                                         : Bstr(error.ErrorMessage());

@@ -15,7 +15,8 @@ namespace lumora {
 /// A COM error object for a failed call, which takes the thread's error information along.
 _com_error ComErrorFromThreadErrorInfo(HRESULT result) noexcept;
 
-/// Raises an error anew, naming this module and a place; its own information becomes the inner error.
+/// Raises an error anew, naming this module and a place; its own information becomes the inner error. Without a
+/// place (`{}`) it is raised as it is.
 [[noreturn]] void RaiseCheckedError(const _com_error& error,
                                     std::source_location where = std::source_location::current());
 
