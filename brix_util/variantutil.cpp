@@ -1,9 +1,11 @@
 #include "brix_util/variantutil.h"
 
+#include <cmath>
 #include <cstring>
 #include <optional>
 
 #include "brix_util/ComPtr.h"
+#include "brix_util/VariantParsing.h"
 #include "brix_util/tqbstr.h"
 #include "idl/Persistence.h"
 
@@ -88,6 +90,18 @@ double NumberOrZero(const VARIANT& value) noexcept {
     return number;
 }
 
+/// Leaves `integer` alone for a type that is no number.
+HRESULT ReadInteger(const VARIANT& value, LONG& integer) noexcept {
+    double number = integer;
+    const HRESULT result = ReadNumber(value, number);
+    if (FAILED(result)) return result;
+    number = value.vt == VT_UI4 ? LONG(value.ulVal) : std::trunc(number);
+    const bool fits = number >= LONG_MIN && number <= LONG_MAX;
+    if (!fits) return DISP_E_OVERFLOW;
+    integer = LONG(number);
+    return S_OK;
+}
+
 bool ObjectsEqual(IUnknown* a, IUnknown* b) noexcept {
     const auto first = Query<ICloneHelper>(a);
     const auto second = Query<ICloneHelper>(b);
@@ -148,6 +162,50 @@ bool VariantEquals(const VARIANT& a, const VARIANT& b) noexcept {
     if (IsObjectVarType(first->vt) && IsObjectVarType(second->vt)) return ObjectsEqual(first->punkVal, second->punkVal);
     if (first->vt == second->vt) return ValuesOfOneTypeEqual(*first, *second);
     return AreVarTypesComparable(first->vt, second->vt) && NumberOrZero(*first) == NumberOrZero(*second);
+}
+
+HRESULT VariantToDouble(const VARIANT& value, double* out) noexcept {
+    if (!out) return E_POINTER;
+    const VARIANT plain = DerefVariant(value);
+    return plain.vt == VT_BSTR ? ParseDoubleText(kInvariantForms, plain.bstrVal, out) : ReadNumber(plain, *out);
+}
+
+HRESULT VariantToLong(const VARIANT& value, LONG* out) noexcept {
+    if (!out) return E_POINTER;
+    const VARIANT plain = DerefVariant(value);
+    return plain.vt == VT_BSTR ? ParseLongText(kInvariantForms, plain.bstrVal, out) : ReadInteger(plain, *out);
+}
+
+HRESULT VariantToShort(const VARIANT& value, SHORT* out) noexcept {
+    if (!out) return E_POINTER;
+    const VARIANT plain = DerefVariant(value);
+    if (plain.vt == VT_BSTR) return TextToBool(plain.bstrVal, out, kInvariantForms);
+    LONG integer = *out;
+    const HRESULT result = ReadInteger(plain, integer);
+    *out = SHORT(integer);
+    return result;
+}
+
+HRESULT VariantAsBool(const VARIANT& value, VARIANT_BOOL* out) noexcept {
+    const HRESULT result = VariantToShort(value, out);
+    if (SUCCEEDED(result) && *out) *out = VARIANT_TRUE;
+    return result;
+}
+
+bool VariantQueryInterface(const VARIANT& value, REFIID iid, void** out) noexcept {
+    *out = nullptr;
+    const VARIANT plain = DerefVariant(value);
+    return IsObjectVarType(plain.vt) && (!plain.punkVal || SUCCEEDED(plain.punkVal->QueryInterface(iid, out)));
+}
+
+bool VariantIsEmptyOrZero(const VARIANT& value, REFIID iid, void** out) noexcept {
+    *out = nullptr;
+    const VARIANT plain = DerefVariant(value);
+    if (plain.vt == VT_EMPTY || plain.vt == VT_NULL || plain.vt == VT_ERROR) return true;
+    if (plain.vt == VT_BSTR) return ViewOf(plain.bstrVal).empty();
+    if (!IsNumericVarType(plain.vt)) return VariantQueryInterface(plain, iid, out);
+    double number = 0;
+    return SUCCEEDED(ReadNumber(plain, number)) && number == 0;
 }
 
 }  // namespace lumora

@@ -31,4 +31,33 @@ constexpr bool CurrencyEquals(const CURRENCY& a, const CURRENCY& b) noexcept {
 /// `ICloneHelper`, or by identity when neither has it. Nothing else is equal, not even an array to itself.
 bool VariantEquals(const VARIANT& a, const VARIANT& b) noexcept;
 
+// These three read a number, a boolean or an invariant text; empty and null count as 0. Any other type succeeds and
+// leaves `out` alone, as every failure does.
+
+HRESULT VariantToDouble(const VARIANT& value, double* out) noexcept;
+
+/// Cuts a fraction toward zero and keeps the bits of a VT_UI4. Any other number that does not fit overflows.
+HRESULT VariantToLong(const VARIANT& value, LONG* out) noexcept;
+
+/// The low 16 bits of what `VariantToLong` gives, except that a text is read as a boolean.
+HRESULT VariantToShort(const VARIANT& value, SHORT* out) noexcept;
+
+inline HRESULT VariantAsDouble(const VARIANT& value, double* out) noexcept {
+    return VariantToDouble(value, out);
+}
+
+inline HRESULT VariantAsLong(const VARIANT& value, LONG* out) noexcept {
+    return VariantToLong(value, out);
+}
+
+/// Whether `VariantToShort` gives anything but 0.
+HRESULT VariantAsBool(const VARIANT& value, VARIANT_BOOL* out) noexcept;
+
+/// Whether a value is an object that has an interface, which `out` then receives, or is a null object.
+bool VariantQueryInterface(const VARIANT& value, REFIID iid, void** out) noexcept;
+
+/// Whether an optional argument is left out (empty, null, an error code, an empty text or zero) or else satisfies
+/// `VariantQueryInterface`.
+bool VariantIsEmptyOrZero(const VARIANT& value, REFIID iid, void** out) noexcept;
+
 }  // namespace lumora
