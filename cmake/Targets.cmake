@@ -35,3 +35,14 @@ function(lumora_sources target)
     # A DLL's own export symbol would make the shared precompiled header unusable.
     set_target_properties(${target} PROPERTIES DEFINE_SYMBOL "")
 endfunction()
+
+# A COM server DLL on the object skeleton, with a resource script and the sources in the given folders.
+function(lumora_com_server target resources)
+    add_library(${target} SHARED ${resources} ${PROJECT_SOURCE_DIR}/lumora/core/Exports.def)
+    lumora_sources(${target} ${ARGN})
+    target_link_libraries(${target} PRIVATE lumora_core)
+    # The exports keep their plain names on x86, where the compiler decorates them.
+    target_link_options(${target} PRIVATE LINKER:--enable-stdcall-fixup)
+    set_source_files_properties(${resources} PROPERTIES OBJECT_DEPENDS
+        "${PROJECT_BINARY_DIR}/generated/idl/${target}.tlb;${PROJECT_SOURCE_DIR}/lumora/core/Class.rgs")
+endfunction()

@@ -1,0 +1,31 @@
+#include "lumora/core/Automation.h"
+
+#include "lumora/core/ComModule.h"
+
+namespace lumora {
+
+HRESULT dispatch::GetTypeInfo(REFIID dual, ITypeInfo** out) noexcept {
+    if (!out) return E_POINTER;
+    *out = nullptr;
+    return Guarded([&] { return TheModule().TypeLibrary()->GetTypeInfoOfGuid(dual, out); });
+}
+
+HRESULT dispatch::GetIDsOfNames(REFIID dual, LPOLESTR* names, UINT count, DISPID* ids) noexcept {
+    if (!names || !ids || count == 0) return E_INVALIDARG;
+    ComPtr<ITypeInfo> type;
+    const HRESULT loaded = GetTypeInfo(dual, type.Put());
+    return FAILED(loaded) ? loaded : type->GetIDsOfNames(names, count, ids);
+}
+
+HRESULT dispatch::Invoke(REFIID dual, IDispatch* object, DISPID id, WORD flags, DISPPARAMS* arguments, VARIANT* result,
+                         EXCEPINFO* exception, UINT* badArgument) noexcept {
+    ComPtr<ITypeInfo> type;
+    const HRESULT loaded = GetTypeInfo(dual, type.Put());
+    if (FAILED(loaded)) return loaded;
+
+    // Every object property is a plain put, but scripts assign objects with `Set`, which asks for a put by reference.
+    if (flags & DISPATCH_PROPERTYPUTREF) flags = (flags & ~DISPATCH_PROPERTYPUTREF) | DISPATCH_PROPERTYPUT;
+    return type->Invoke(object, id, flags, arguments, result, exception, badArgument);
+}
+
+}  // namespace lumora

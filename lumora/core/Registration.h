@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "lumora/core/ClassObject.h"
+
+namespace lumora {
+
+/// A GUID as the registry spells it.
+std::wstring RegistryText(REFGUID guid);
+
+/// Runs a class's registry script, to register the class or to remove it. Raises the registrar's failure.
+void UpdateRegistry(const ClassObject& entry, bool registering);
+
+}  // namespace lumora

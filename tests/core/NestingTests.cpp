@@ -1,0 +1,88 @@
+#include <functional>
+
+#include "idl/Persistence.h"
+#include "tests/support/Objects.h"
+#include "tests/support/Xml.h"
+
+namespace lumora::test {
+namespace {
+
+using Heading = ComPtr<ITKVOlapSectHeadObjectInstance>;
+
+/// Headings inside each other. Each counts twice, with its collection.
+Heading ChainOf(int headings) {
+    ComPtr<IClassFactory> factory;
+    CheckHResult(LumoraServer().GetClassObject(CLSID_OlapSectHeadObjectInstance, IID_IClassFactory, factory.PutVoid()));
+    Heading inner;
+    for (int i = 0; i < headings; ++i) {
+        Heading outer;
+        CheckHResult(factory->CreateInstance(nullptr, IID_ITKVOlapSectHeadObjectInstance, outer.PutVoid()));
+        CheckHResult(GET(outer, InSectHeadObjectInstances)->Add(inner.Get()));
+        inner = outer;
+    }
+    return inner;
+}
+
+void CheckTooDeep(HRESULT result) {
+    CHECK_HR(result, E_FAIL);
+    CHECK(TakeErrorDescription().starts_with(L"More than 512 objects are nested"));
+}
+
+/// Runs on a thread with the stack that Windows gives by default.
+void OnOneMegabyteStack(std::function<void()> body) {
+    const auto run = [](void* function) WINAPI -> DWORD {
+        CHECK_NOTHROW((*static_cast<std::function<void()>*>(function))());
+        return SetErrorInfo(0, nullptr);
+    };
+    const HANDLE thread = CreateThread(nullptr, 1 << 20, run, &body, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+    REQUIRE(thread);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+}
+
+}  // namespace
+
+TEST_CASE("512 nested objects can be cloned, compared, saved and loaded, and no more") {
+    OnOneMegabyteStack([] {
+        const Heading deepest = ChainOf(256);
+        CHECK(Equal(CloneOf(deepest), deepest));
+        const Element saved = SaveToElement(deepest.Get());
+        const Heading loaded = ChainOf(1);
+        CHECK_OK(LoadFromElement(loaded.Get(), saved));
+        CHECK(Equal(loaded, deepest));
+
+        const auto oneMore = Create<ITKVReportObjectInstances>(CLSID_ReportObjectInstances);
+        CHECK_OK(oneMore->Add(deepest.Get()));
+        ComPtr<ITKVReportObjectInstances> clone;
+        CheckTooDeep(oneMore->Clone(VARIANT_TRUE, clone.Put()));
+
+        const auto item = Query<IXMLDOMElement>(
+            CALL(ParseElement(L"<C><ReportObjectInstance xsi:type='KorvelReports12.OlapSectHeadObjectInstance'/></C>"),
+                 get_firstChild));
+        CHECK_OK(item->appendChild(Child(saved, L"InSectHeadObjectInstances").Get(), nullptr));
+        CheckTooDeep(LoadFromElement(oneMore.Get(), Query<IXMLDOMElement>(GET(item, parentNode))));
+    });
+}
+
+TEST_CASE("objects that hold each other fail to clone, compare and save") {
+    OnOneMegabyteStack([] {
+        const Heading rings[] = {ChainOf(1), ChainOf(1)};
+        for (const Heading& ring : rings) CHECK_OK(GET(ring, InSectHeadObjectInstances)->Add(ring.Get()));
+
+        ComPtr<ITKVReportObjectInstance> clone;
+        CheckTooDeep(rings[0]->Clone(VARIANT_TRUE, clone.Put()));
+        VARIANT_BOOL equal;
+        CheckTooDeep(rings[0]->Equals(rings[1].Get(), &equal));
+        CheckTooDeep(Query<IXmlPersistable>(rings[0])->Save(NewElement().Get(), 1, nullptr));
+
+        for (const Heading& ring : rings) CHECK_OK(ring->put_InSectHeadObjectInstances(nullptr));
+        CHECK(Equal(rings[0], rings[1]));
+    });
+}
+
+TEST_CASE("a chain of any length can be released") {
+    OnOneMegabyteStack([] { ChainOf(30'000); });
+    CHECK_OK(LumoraServer().CanUnloadNow());
+}
+
+}  // namespace lumora::test
