@@ -33,8 +33,8 @@ Bstr SearchAttributes(IXMLDOMElement* element, const wchar_t* name) {
 
 }  // namespace
 
-void Require(IXMLDOMNode* node) {
-    if (!node) throw _com_error(E_INVALIDARG);
+void Require(IUnknown* argument) {
+    if (!argument) throw _com_error(E_INVALIDARG);
 }
 
 ComPtr<IXMLDOMDocument> OwnerDocument(IXMLDOMNode* node) {

@@ -9,8 +9,8 @@
 
 namespace lumora::dom {
 
-/// Raises E_INVALIDARG for a null node.
-void Require(IXMLDOMNode* node);
+/// Raises E_INVALIDARG for a null argument.
+void Require(IUnknown* argument);
 
 /// Raises E_POINTER when the node has none.
 ComPtr<IXMLDOMDocument> OwnerDocument(IXMLDOMNode* node);

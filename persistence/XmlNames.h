@@ -19,7 +19,7 @@ inline constexpr wchar_t kReportNamespace[] = L"urn:korvel-reports:report";
 inline constexpr wchar_t kSchemaInstanceNamespace[] = L"http://www.w3.org/2001/XMLSchema-instance";
 inline constexpr wchar_t kSchemaNamespace[] = L"http://www.w3.org/2001/XMLSchema";
 
-// Part of the format's vocabulary, though nothing here writes or reads them.
+// These belong to the format too, though nothing here writes or reads them.
 inline constexpr wchar_t kVariantValueAttribute[] = L"VariantValue";
 inline constexpr wchar_t kReportPrefixDeclaration[] = L"xmlns:kv";
 inline constexpr wchar_t kSchemasPrefixDeclaration[] = L"xmlns:kvs";

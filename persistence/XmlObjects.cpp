@@ -33,8 +33,9 @@ std::optional<LONG> ReadId(IXMLDOMElement* element, const wchar_t* attribute) {
     return ConvertXmlValue(Variant(std::move(text)), VT_I4).lVal;
 }
 
-/// Writes the object's identifiers. True when they point to equal content, so that nothing more need be written.
-[[gnu::noinline]] bool WriteIdentifiers(IXMLDOMElement* element, IXmlPersistable* object, IUnknown* context) {
+/// Writes the object's class and identifiers. True when they point to equal content, so that nothing need follow.
+[[gnu::noinline]] bool WriteIdentity(IXMLDOMElement* element, IXmlPersistable* object, IUnknown* context) {
+    dom::SetAttribute(element, xml::kTypeAttribute, ClassNameOf(*object).Get());
     const auto persistContext = PersistContextOf(context);
     if (!persistContext) return false;
 
@@ -104,8 +105,7 @@ ComPtr<IXmlPersistable> ReadSubObject(const ChildElements& parent, const wchar_t
 
 void WriteObjectElement(IXMLDOMElement* element, IXmlPersistable* object, IUnknown* context) {
     if (!element || !object) return;
-    WriteClassName(element, *object);
-    if (WriteIdentifiers(element, object, context)) return;
+    if (WriteIdentity(element, object, context)) return;
     PassOnFailure(object->Save(element, 1, context));
 }
 
@@ -116,10 +116,10 @@ ComPtr<IXmlPersistable> ReadObjectElement(IXMLDOMElement* element, ITKVObjectCre
     return std::move(found.object);
 }
 
-[[gnu::noinline]] void WriteClassName(IXMLDOMElement* element, IXmlPersistable& object) {
+Bstr ClassNameOf(IXmlPersistable& object) noexcept {
     Bstr className;
     object.GetPersistClassName(className.Put());
-    dom::SetAttribute(element, xml::kTypeAttribute, className.Get());
+    return className;
 }
 
 ComPtr<IXmlPersistable> CreateObjectForElement(IXMLDOMElement* element, ITKVObjectCreator* creator, IUnknown* context) {

@@ -3,6 +3,7 @@
 #include "idl/Persistence.h"
 #include "persistence/ChildElements.h"
 #include "persistence/Dom.h"
+#include "persistence/DomDocuments.h"
 #include "persistence/XmlNames.h"
 
 namespace lumora::test {
@@ -22,11 +23,7 @@ ComPtr<IXmlPersistable> Persistable(IUnknown* object) {
 }  // namespace
 
 ComPtr<IXMLDOMDocument> NewDocument() {
-    ComPtr<IXMLDOMDocument> document;
-    CheckHResult(CoCreateInstance(CLSID_DOMDocument, nullptr, CLSCTX_INPROC_SERVER, __uuidof(IXMLDOMDocument),
-                                  document.PutVoid()));
-    CheckHResult(document->put_preserveWhiteSpace(VARIANT_TRUE));
-    return document;
+    return CreateXmlDocument();
 }
 
 Element NewElement(const wchar_t* name) {
