@@ -51,7 +51,7 @@ void UpdateRegistry(const ClassObject& entry, bool registering) {
         {L"VIProgID", L"KorvelReports." + name},
         {L"TypeLibVersion", L"12.0"},
         {L"TypeLibUUID", RegistryText(LIBID_LUMORALib)},
-        {L"APPID", L""},
+        {L"APPID", {}},
         {L"MODULE", Quoted(path)},
     };
     for (const auto& [key, value] : replacements) CheckHResult(registrar->AddReplacement(key, value.c_str()));
