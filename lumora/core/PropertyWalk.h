@@ -7,13 +7,14 @@
 
 namespace lumora {
 
-/// One property of an object: the member that holds it, and the accessors that reach it on a peer.
-template <class Member, class Interface, class Value>
+/// One property of an object: the member that holds it, and the accessors that reach it on a peer. Their types are
+/// taken whole, because GCC drops the calling convention from one that is spelled with template parameters.
+template <class Member, class Interface, class Getter, class Setter>
 struct Property {
     const wchar_t* name;
     Member& member;
-    HRESULT (STDMETHODCALLTYPE Interface::*get)(Value*);
-    HRESULT (STDMETHODCALLTYPE Interface::*put)(Value);
+    Getter Interface::*get;
+    Setter Interface::*put;
 };
 
 /// Whether two objects are one, or equal as the first sees it. Raises a failure of its `Equals`.
@@ -47,8 +48,9 @@ public:
         : mode_(saveOrLoad), element_(element), context_(context) {}
 
     /// Visits a property. An enumerated one comes with the table of its XML names.
-    template <class Member, class Interface, class Value, class... Table>
-    [[gnu::noinline]] void operator()(const Property<Member, Interface, Value>& property, const Table&... names) {
+    template <class Member, class Interface, class... Accessors, class... Table>
+    [[gnu::noinline]] void operator()(const Property<Member, Interface, Accessors...>& property,
+                                      const Table&... names) {
         if (Copying()) Copy(property.member, Peer<Interface>(), property.put);
         if (Comparing()) SetEqual(Matches(property.member, Peer<Interface>(), property.get));
         if (Saving() || Loading()) Serialize(property.name, property.member, names...);
@@ -114,16 +116,11 @@ public:
     }
 
 private:
-    template <class Interface, class Value>
-    using Getter = HRESULT (STDMETHODCALLTYPE Interface::*)(Value*);
-    template <class Interface, class Value>
-    using Setter = HRESULT (STDMETHODCALLTYPE Interface::*)(Value);
-
-    template <class Member, class Interface, class Value>
-    void Copy(const Member& member, Interface& target, Setter<Interface, Value> put) const {
+    template <class Member, class Interface, class Setter>
+    void Copy(const Member& member, Interface& target, Setter put) const {
         if constexpr (std::is_same_v<Member, Text>) {
             PassOnFailure((target.*put)(Bstr(member.Get()).Get()));  // a borrowed text has no length prefix
-        } else if constexpr (std::is_pointer_v<Value>) {
+        } else if constexpr (kIsObject<Member>) {
             PassOnFailure((target.*put)(ForTarget(member.Get()).Get()));
         } else if constexpr (kIsFlag<Member>) {
             PassOnFailure((target.*put)(ToVariantBool(IsSet(member))));
@@ -132,8 +129,8 @@ private:
         }
     }
 
-    template <class Member, class Interface, class Value>
-    bool Matches(const Member& member, Interface& other, Getter<Interface, Value> get) const {
+    template <class Member, class Interface, class Getter>
+    bool Matches(const Member& member, Interface& other, Getter get) const {
         if constexpr (std::is_same_v<Member, Text>) {
             Bstr theirs;
             PassOnFailure((other.*get)(theirs.Put()));
@@ -142,23 +139,25 @@ private:
             Variant theirs;
             PassOnFailure((other.*get)(theirs.Put()));
             return VariantEquals(member, theirs);
-        } else if constexpr (std::is_pointer_v<Value>) {
+        } else if constexpr (kIsObject<Member>) {
             // Through the getter on this side too, so that a collection not made yet equals an empty one.
             Member ours, theirs;
             PassOnFailure((static_cast<Interface*>(self_)->*get)(ours.Put()));
             PassOnFailure((other.*get)(theirs.Put()));
             return InterfacesEqual(ours.Get(), theirs.Get());
+        } else if constexpr (kIsFlag<Member>) {
+            RawFlag theirs{};
+            PassOnFailure((other.*get)(&theirs.value));
+            return IsSet(member) == IsSet(theirs);
         } else {
-            Value theirs{};
+            Member theirs{};
             PassOnFailure((other.*get)(&theirs));
-            if constexpr (kIsFlag<Member>) {
-                return IsSet(member) == (theirs != VARIANT_FALSE);
-            } else {
-                return member == theirs;
-            }
+            return member == theirs;
         }
     }
 
+    template <class Member>
+    static constexpr bool kIsObject = std::is_convertible_v<Member, ComPtr<IUnknown>>;
     template <class Member>
     static constexpr bool kIsFlag = std::is_same_v<Member, bool> || std::is_same_v<Member, RawFlag>;
     static bool IsSet(bool flag) noexcept { return flag; }
