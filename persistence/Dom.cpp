@@ -60,14 +60,10 @@ void Append(IXMLDOMNode* parent, IXMLDOMNode* child) {
     PassOnFailure(parent->appendChild(child, nullptr));
 }
 
-void AppendText(IXMLDOMDocument* document, IXMLDOMNode* parent, const Bstr& text) {
-    ComPtr<IXMLDOMText> node;
-    PassOnFailure(document->createTextNode(text.Get(), node.Put()));
-    Append(parent, node.Get());
-}
-
 void AppendText(IXMLDOMNode* parent, const Bstr& text) {
-    AppendText(OwnerDocument(parent).Get(), parent, text);
+    ComPtr<IXMLDOMText> node;
+    PassOnFailure(OwnerDocument(parent)->createTextNode(text.Get(), node.Put()));
+    Append(parent, node.Get());
 }
 
 ComPtr<IXMLDOMNode> FirstChild(IXMLDOMNode* node) {

@@ -24,7 +24,6 @@ ComPtr<IXMLDOMElement> CreateElementFor(IXMLDOMNode* parent, const wchar_t* name
 void Append(IXMLDOMNode* parent, IXMLDOMNode* child);
 
 /// Appends a text node, an empty one for a null text.
-void AppendText(IXMLDOMDocument* document, IXMLDOMNode* parent, const Bstr& text);
 void AppendText(IXMLDOMNode* parent, const Bstr& text);
 
 /// Both give null when there is no such node.

@@ -1,5 +1,6 @@
 #include "persistence/XmlValues.h"
 
+#include "brix_util/tq_error.h"
 #include "brix_util/tqbstr.h"
 #include "persistence/Dom.h"
 #include "persistence/TextForms.h"
@@ -21,15 +22,14 @@ Bstr StringOf(Variant value) {
     return value.vt == VT_BSTR ? Bstr::Adopt(value.Detach().bstrVal) : Bstr(L"");
 }
 
-void FillElement(IXMLDOMDocument* document, IXMLDOMElement* element, const Bstr& text) {
-    if (!text) dom::SetAttribute(element, xml::kNilAttribute, xml::kTrue);
-    dom::AppendText(document, element, text);
-}
-
 void WriteTextElement(IXMLDOMNode* node, const wchar_t* name, const Bstr& text) {
-    const auto document = dom::OwnerDocument(node);
-    const auto element = dom::CreateElement(document.Get(), name);
-    FillElement(document.Get(), element.Get(), text);
+    const auto element = dom::CreateElementFor(node, name);
+    if (IsNullOrEmpty(text.Get())) {
+        SetElementValue(element.Get(), text);
+    } else {
+        // In a new element this makes the same text node, in one DOM call.
+        PassOnFailure(element->put_text(text.Get()));
+    }
     dom::Append(node, element.Get());
 }
 
@@ -46,7 +46,8 @@ void SetElementValue(IXMLDOMElement* element, const VARIANT& value) {
 }
 
 void SetElementValue(IXMLDOMElement* element, const Bstr& value) {
-    FillElement(dom::OwnerDocument(element).Get(), element, value);
+    if (!value) dom::SetAttribute(element, xml::kNilAttribute, xml::kTrue);
+    dom::AppendText(element, value);
 }
 
 void SetElementValue(IXMLDOMElement* element, const wchar_t* value) {

@@ -25,7 +25,7 @@ TEST_CASE("plain values come back from the saved element and from its parsed tex
     WriteChar(saved.Get(), L"Char", -5);
     WriteDouble(saved.Get(), L"Double", 1234.5);
     WriteBool(saved.Get(), L"Bool", true);
-    WriteString(saved.Get(), L"Text", L" <a> & \"\u20AC\" ", nullptr);
+    WriteString(saved.Get(), L"Text", L" <a> & &lt; &#65; ]]>\t\"\u20AC\" ", nullptr);
     WriteString(saved.Get(), L"Narrow", "plain", nullptr);
     WriteBstr(saved.Get(), L"Empty", Bstr(L""), nullptr);
     WriteBstr(saved.Get(), L"Null", Bstr(), nullptr);
@@ -42,7 +42,7 @@ TEST_CASE("plain values come back from the saved element and from its parsed tex
         CHECK(Read(ReadChar, element, L"Char") == -5);
         CHECK(Read(ReadDouble, element, L"Double") == 1234.5);
         CHECK(Read(ReadBool, element, L"Bool"));
-        CHECK(Read(ReadString, element, L"Text").View() == L" <a> & \"\u20AC\" ");
+        CHECK(Read(ReadString, element, L"Text").View() == L" <a> & &lt; &#65; ]]>\t\"\u20AC\" ");
         CHECK(Read(ReadBstr, element, L"Narrow").View() == L"plain");
         CHECK(Read(ReadBstr, element, L"Empty"));
         CHECK_FALSE(Read(ReadBstr, element, L"Null"));
