@@ -4,9 +4,12 @@
 #include "idl/SuiteLib.h"
 #include "lumora/core/ComModule.h"
 #include "lumora/core/Registration.h"
+#include "suite/classes/ByteArray.h"
 #include "suite/classes/ExtendedErrorInfo.h"
+#include "suite/classes/FieldFormat.h"
 #include "suite/classes/ReportPartBookmark.h"
 #include "suite/classes/ReportPartID.h"
+#include "suite/classes/StringCollection.h"
 
 namespace lumora {
 namespace {
@@ -14,9 +17,9 @@ namespace {
 constexpr UINT kScript = 101;
 
 constinit ClassObject objectMap[] = {
-    LUMORA_CLASS_OBJECT(ExtendedErrorInfo, kScript),
-    LUMORA_CLASS_OBJECT(ReportPartBookmark, kScript),
-    LUMORA_CLASS_OBJECT(ReportPartID, kScript),
+    LUMORA_CLASS_OBJECT(ByteArray, kScript),    LUMORA_CLASS_OBJECT(ExtendedErrorInfo, kScript),
+    LUMORA_CLASS_OBJECT(FieldFormat, kScript),  LUMORA_CLASS_OBJECT(ReportPartBookmark, kScript),
+    LUMORA_CLASS_OBJECT(ReportPartID, kScript), LUMORA_CLASS_OBJECT(StringCollection, kScript),
 };
 
 ComModule suiteModule(objectMap);
