@@ -95,6 +95,13 @@ HRESULT PutVariant(Variant& member, const VARIANT& value) noexcept;
     STDMETHODIMP get##Name(LPCWSTR* out) final { return GetValue(Name##_.Get(), out); } \
     STDMETHODIMP set##Name(LPCWSTR value) final { return BorrowText(Name##_, value); }
 
+/// A text that is only ever borrowed, and so can be set through its raw accessor alone.
+#define LUMORA_BORROWED_TEXT(Name) LUMORA_MEMBER(LPCWSTR, Name, ) \
+    STDMETHODIMP get_##Name(BSTR* out) final { return CopyBstrOut(Name##_, out); } \
+    STDMETHODIMP put_##Name(BSTR) final { return E_NOTIMPL; } \
+    STDMETHODIMP get##Name(LPCWSTR* out) final { return GetValue(Name##_, out); } \
+    STDMETHODIMP set##Name(LPCWSTR value) final { return PutValue(Name##_, value); }
+
 /// A text that is never null.
 #define LUMORA_STRING(Name, initial) LUMORA_MEMBER(Text, Name, initial) \
     STDMETHODIMP get_##Name(BSTR* out) final { return CopyBstrOut(Name##_.Get(), out); } \

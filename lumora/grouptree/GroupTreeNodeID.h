@@ -14,10 +14,7 @@ public:
     STDMETHODIMP getGroupName(LPCWSTR* out) final { return GetValue(GroupName_.Get(), out); }
     STDMETHODIMP setGroupName(LPCWSTR name) final { return BorrowText(GroupName_, name); }
 
-    STDMETHODIMP get_GroupNamePath(BSTR* out) final { return CopyBstrOut(namePath_, out); }
-    STDMETHODIMP put_GroupNamePath(BSTR) final { return E_NOTIMPL; }
-    STDMETHODIMP getGroupNamePath(LPCWSTR* out) final { return GetValue(namePath_, out); }
-    STDMETHODIMP setGroupNamePath(LPCWSTR namePath) final { return PutValue(namePath_, namePath); }
+    LUMORA_BORROWED_TEXT(GroupNamePath)
 
     /// Compares the raw paths. Identifiers of level 0 never match.
     STDMETHODIMP MatchID(ITKVGroupTreeNodeID* other, VARIANT_BOOL* matched) final;
@@ -31,7 +28,6 @@ private:
     void Walk(PropertyWalk& walk) final;
 
     Text GroupName_;
-    const wchar_t* namePath_ = nullptr;
     std::vector<ULONG> ownIndexes_;
 };
 

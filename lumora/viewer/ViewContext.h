@@ -3,15 +3,6 @@
 #include "idl/Internal.h"
 #include "lumora/core/Automation.h"
 
-// clang-format off
-/// A text that is only ever borrowed, and so can be set through its raw accessor alone.
-#define LUMORA_BORROWED_TEXT(Name) LUMORA_MEMBER(LPCWSTR, Name, ) \
-    STDMETHODIMP get_##Name(BSTR* out) final { return CopyBstrOut(Name##_, out); } \
-    STDMETHODIMP put_##Name(BSTR) final { return E_NOTIMPL; } \
-    STDMETHODIMP get##Name(LPCWSTR* out) final { return GetValue(Name##_, out); } \
-    STDMETHODIMP set##Name(LPCWSTR value) final { return PutValue(Name##_, value); }
-// clang-format on
-
 namespace lumora {
 
 /// Where a page or a group tree belongs in the report that is being viewed.

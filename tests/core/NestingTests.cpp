@@ -1,6 +1,5 @@
-#include <functional>
-
 #include "idl/Persistence.h"
+#include "tests/support/Nesting.h"
 #include "tests/support/Objects.h"
 #include "tests/support/Xml.h"
 
@@ -21,23 +20,6 @@ Heading ChainOf(int headings) {
         inner = outer;
     }
     return inner;
-}
-
-void CheckTooDeep(HRESULT result) {
-    CHECK_HR(result, E_FAIL);
-    CHECK(TakeErrorDescription().starts_with(L"More than 512 objects are nested"));
-}
-
-/// Runs on a thread with the stack that Windows gives by default.
-void OnOneMegabyteStack(std::function<void()> body) {
-    const auto run = [](void* function) WINAPI -> DWORD {
-        CHECK_NOTHROW((*static_cast<std::function<void()>*>(function))());
-        return SetErrorInfo(0, nullptr);
-    };
-    const HANDLE thread = CreateThread(nullptr, 1 << 20, run, &body, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
-    REQUIRE(thread);
-    WaitForSingleObject(thread, INFINITE);
-    CloseHandle(thread);
 }
 
 }  // namespace
