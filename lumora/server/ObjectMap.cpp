@@ -7,6 +7,24 @@
 #include "lumora/grouptree/GroupTreeNodes.h"
 #include "lumora/page/ReportObjectInstances.h"
 #include "lumora/page/RuntimeBorder.h"
+#include "lumora/text/RuntimeFont.h"
+#include "lumora/text/RuntimeFontColor.h"
+#include "lumora/text/RuntimeIndentAndSpacingFormat.h"
+#include "lumora/text/RuntimeParagraph.h"
+#include "lumora/text/RuntimeParagraphElements.h"
+#include "lumora/text/RuntimeParagraphTabElement.h"
+#include "lumora/text/RuntimeParagraphTextElement.h"
+#include "lumora/text/RuntimeParagraphs.h"
+#include "lumora/text/RuntimeTabStop.h"
+#include "lumora/text/RuntimeTabStops.h"
+#include "lumora/text/StringFieldObjectInstance.h"
+#include "lumora/text/StringFieldObjectInstanceInGrid.h"
+#include "lumora/text/TabUnit.h"
+#include "lumora/text/TabUnits.h"
+#include "lumora/text/TextLine.h"
+#include "lumora/text/TextLines.h"
+#include "lumora/text/TextObjectInstance.h"
+#include "lumora/text/TextObjectInstanceInGrid.h"
 #include "lumora/viewer/DebugInformation.h"
 #include "lumora/viewer/ViewContext.h"
 
@@ -14,10 +32,28 @@ namespace lumora {
 namespace {
 
 constinit ClassObject objectMap[] = {
+    LUMORA_CLASS_OBJECT(RuntimeTabStops, 177),
+    LUMORA_CLASS_OBJECT(RuntimeTabStop, 176),
+    LUMORA_CLASS_OBJECT(RuntimeFont, 175),
+    LUMORA_CLASS_OBJECT(RuntimeIndentAndSpacingFormat, 174),
+    LUMORA_CLASS_OBJECT(TextObjectInstance, 104),
     LUMORA_CLASS_OBJECT(ReportObjectInstances, 105),
+    LUMORA_CLASS_OBJECT(TextObjectInstanceInGrid, 115),
+    LUMORA_CLASS_OBJECT(RuntimeParagraph, 108),
+    LUMORA_CLASS_OBJECT(RuntimeParagraphs, 117),
+    LUMORA_CLASS_OBJECT(TextLine, 109),
+    LUMORA_CLASS_OBJECT(TextLines, 110),
     LUMORA_CLASS_OBJECT(GroupTreeNodeID, 119),
+    LUMORA_CLASS_OBJECT(StringFieldObjectInstance, 123),
+    LUMORA_CLASS_OBJECT(StringFieldObjectInstanceInGrid, 124),
     LUMORA_CLASS_OBJECT(OlapSectHeadObjectInstance, 146),
     LUMORA_CLASS_OBJECT(RuntimeBorder, 149),
+    LUMORA_CLASS_OBJECT(RuntimeFontColor, 150),
+    LUMORA_CLASS_OBJECT(RuntimeParagraphElements, 151),
+    LUMORA_CLASS_OBJECT(RuntimeParagraphTextElement, 153),
+    LUMORA_CLASS_OBJECT(RuntimeParagraphTabElement, 155),
+    LUMORA_CLASS_OBJECT(TabUnit, 156),
+    LUMORA_CLASS_OBJECT(TabUnits, 157),
     LUMORA_CLASS_OBJECT(GroupTree, 158),
     LUMORA_CLASS_OBJECT(GroupTreeNode, 159),
     LUMORA_CLASS_OBJECT(GroupTreeNodes, 160),
