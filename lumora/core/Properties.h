@@ -1,7 +1,7 @@
 #pragma once
 
 // Properties without logic, one line each. A macro declares the member `Name_` and the accessors `get_Name` and
-// `put_Name`. Where it takes a last, optional argument, that is the getter's result for a null out pointer.
+// `put_Name`. Where it takes a last, optional argument, that says how the getter meets a null out pointer.
 
 #include <type_traits>
 
@@ -44,9 +44,14 @@ HRESULT GetReference(const ComPtr<Interface>& member, Interface** out, HRESULT w
     return out ? member.CopyTo(out) : whenNull;
 }
 
-/// Makes the object when there is none yet, even if there is nowhere to put it.
+/// Whether a getter that is given a null out pointer makes its object before it fails.
+enum class OnNullOut { kMakeAnyway, kMakeNothing };
+
+/// Makes the object when there is none yet.
 template <class Class, class Interface>
-HRESULT GetLazyReference(ComPtr<Interface>& member, Interface** out) noexcept {
+HRESULT GetLazyReference(ComPtr<Interface>& member, Interface** out,
+                         OnNullOut onNullOut = OnNullOut::kMakeAnyway) noexcept {
+    if (!out && onNullOut == OnNullOut::kMakeNothing) return E_POINTER;
     if (out) *out = nullptr;
     return Guarded(
         [&] {
@@ -116,8 +121,9 @@ HRESULT PutVariant(Variant& member, const VARIANT& value) noexcept;
     STDMETHODIMP put_##Name(Interface* value) final { return PutValue(Name##_, value); }
 
 /// An object that its getter makes on first use. Until then a copy and a save see null.
-#define LUMORA_LAZY_OBJECT(Class, Name) LUMORA_MEMBER(ComPtr<Class::Dual>, Name, ) \
-    STDMETHODIMP get_##Name(Class::Dual** out) final { return GetLazyReference<Class>(Name##_, out); } \
+#define LUMORA_LAZY_OBJECT(Class, Name, ...) LUMORA_MEMBER(ComPtr<Class::Dual>, Name, ) \
+    STDMETHODIMP get_##Name(Class::Dual** out) final { \
+        return GetLazyReference<Class>(Name##_, out __VA_OPT__(,) __VA_ARGS__); } \
     STDMETHODIMP put_##Name(Class::Dual* value) final { return PutValue(Name##_, value); }
 
 /// A property as `PropertyWalk` takes it: its XML name, its member, and its accessors on the class's `Dual`.

@@ -10,7 +10,7 @@ class OlapSectHeadObjectInstance : public ITKVReportObjectInstanceImpl<ITKVOlapS
 public:
     OlapSectHeadObjectInstance() noexcept : ITKVReportObjectInstanceImpl(kvObjectInstanceKindOlapSectionHead) {}
 
-    LUMORA_LAZY_OBJECT(ReportObjectInstances, InSectHeadObjectInstances)
+    LUMORA_LAZY_OBJECT(ReportObjectInstances, InSectHeadObjectInstances, OnNullOut::kMakeNothing)
 
 private:
     void Walk(PropertyWalk& walk) final {

@@ -1,12 +1,30 @@
 #include "lumora/server/LumoraModule.h"
 
+#include "lumora/grids/CrossTabObjectInstance.h"
+#include "lumora/grids/GridAreaInstances.h"
+#include "lumora/grids/GridColumnInstance.h"
+#include "lumora/grids/GridLabelInstance.h"
+#include "lumora/grids/GridLineInstance.h"
+#include "lumora/grids/GridLineInstances.h"
+#include "lumora/grids/GridRowInstance.h"
+#include "lumora/grids/OlapObjectInstance.h"
 #include "lumora/grids/OlapSectHeadObjectInstance.h"
 #include "lumora/grouptree/GroupTree.h"
 #include "lumora/grouptree/GroupTreeNode.h"
 #include "lumora/grouptree/GroupTreeNodeID.h"
 #include "lumora/grouptree/GroupTreeNodes.h"
+#include "lumora/page/BoxObjectInstance.h"
+#include "lumora/page/BoxObjectInstances.h"
+#include "lumora/page/LineObjectInstance.h"
+#include "lumora/page/LineObjectInstances.h"
+#include "lumora/page/PageObjectInstance.h"
 #include "lumora/page/ReportObjectInstances.h"
 #include "lumora/page/RuntimeBorder.h"
+#include "lumora/page/SectionInstance.h"
+#include "lumora/page/SectionInstances.h"
+#include "lumora/page/SubreportContext.h"
+#include "lumora/subreports/OnDemandSubreportObjectInstance.h"
+#include "lumora/subreports/SubreportObjectInstance.h"
 #include "lumora/text/RuntimeFont.h"
 #include "lumora/text/RuntimeFontColor.h"
 #include "lumora/text/RuntimeIndentAndSpacingFormat.h"
@@ -43,10 +61,28 @@ constinit ClassObject objectMap[] = {
     LUMORA_CLASS_OBJECT(RuntimeParagraphs, 117),
     LUMORA_CLASS_OBJECT(TextLine, 109),
     LUMORA_CLASS_OBJECT(TextLines, 110),
+    LUMORA_CLASS_OBJECT(SectionInstance, 118),
     LUMORA_CLASS_OBJECT(GroupTreeNodeID, 119),
+    LUMORA_CLASS_OBJECT(SubreportObjectInstance, 120),
+    LUMORA_CLASS_OBJECT(OnDemandSubreportObjectInstance, 147),
+    LUMORA_CLASS_OBJECT(SectionInstances, 121),
+    LUMORA_CLASS_OBJECT(PageObjectInstance, 122),
     LUMORA_CLASS_OBJECT(StringFieldObjectInstance, 123),
     LUMORA_CLASS_OBJECT(StringFieldObjectInstanceInGrid, 124),
+    LUMORA_CLASS_OBJECT(SubreportContext, 125),
+    LUMORA_CLASS_OBJECT(LineObjectInstance, 126),
+    LUMORA_CLASS_OBJECT(BoxObjectInstance, 127),
+    LUMORA_CLASS_OBJECT(GridRowInstance, 137),
+    LUMORA_CLASS_OBJECT(GridColumnInstance, 138),
+    LUMORA_CLASS_OBJECT(GridLabelInstance, 139),
+    LUMORA_CLASS_OBJECT(GridAreaInstances, 141),
+    LUMORA_CLASS_OBJECT(GridLineInstance, 142),
+    LUMORA_CLASS_OBJECT(GridLineInstances, 143),
+    LUMORA_CLASS_OBJECT(CrossTabObjectInstance, 144),
+    LUMORA_CLASS_OBJECT(OlapObjectInstance, 145),
     LUMORA_CLASS_OBJECT(OlapSectHeadObjectInstance, 146),
+    LUMORA_CLASS_OBJECT(LineObjectInstances, 128),
+    LUMORA_CLASS_OBJECT(BoxObjectInstances, 129),
     LUMORA_CLASS_OBJECT(RuntimeBorder, 149),
     LUMORA_CLASS_OBJECT(RuntimeFontColor, 150),
     LUMORA_CLASS_OBJECT(RuntimeParagraphElements, 151),

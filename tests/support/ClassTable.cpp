@@ -89,4 +89,13 @@ Defaults ReportObjectDefaults(KvObjectInstanceKindEnum kind, Defaults own) {
     return own;
 }
 
+Iids DrawingObjectTable(REFIID dual) {
+    return PersistentTable({dual, IID_ITKVDrawingObjectInstance});
+}
+
+std::wstring DrawingObjectCarries(const std::wstring& own) {
+    const std::wstring level = L"StartX StartY EndX EndY LineColor LineThickness LineStyle ObjectName StyleSheetName";
+    return own.empty() ? level : level + L" " + own;
+}
+
 }  // namespace lumora::test

@@ -62,6 +62,10 @@ Iids ReportObjectTable(Iids first);
 std::wstring ReportObjectCarries(const std::wstring& own);
 Defaults ReportObjectDefaults(KvObjectInstanceKindEnum kind, Defaults own = {});
 
+/// The interface table of a line, a box or a grid line, and the XML names of their level with a class's own.
+Iids DrawingObjectTable(REFIID dual);
+std::wstring DrawingObjectCarries(const std::wstring& own = {});
+
 }  // namespace lumora::test
 
 #define LUMORA_CLASS(Class) .name = L"" #Class, .clsid = CLSID_##Class
