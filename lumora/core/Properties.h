@@ -112,6 +112,10 @@ HRESULT PutVariant(Variant& member, const VARIANT& value) noexcept;
     STDMETHODIMP get_##Name(BSTR* out) final { return CopyBstrOut(Name##_.Get(), out); } \
     STDMETHODIMP put_##Name(BSTR value) final { return Name##_.Assign(value ? value : L""); }
 
+/// A string that starts empty, with the raw getter `getName` too, whose result is valid until the string changes.
+#define LUMORA_LENDABLE_STRING(Name) LUMORA_STRING(Name, L"") \
+    STDMETHODIMP get##Name(LPCWSTR* out) final { return GetValue(Name##_.Get(), out); }
+
 #define LUMORA_VARIANT(Name) LUMORA_MEMBER(Variant, Name, ) \
     STDMETHODIMP get_##Name(VARIANT* out) final { return GetVariant(Name##_, out); } \
     STDMETHODIMP put_##Name(VARIANT value) final { return PutVariant(Name##_, value); }

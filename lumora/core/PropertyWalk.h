@@ -51,9 +51,15 @@ public:
     template <class Member, class Interface, class... Accessors, class... Table>
     [[gnu::noinline]] void operator()(const Property<Member, Interface, Accessors...>& property,
                                       const Table&... names) {
+        CopyOrCompare(property);
+        if (Saving() || Loading()) Serialize(property.name, property.member, names...);
+    }
+
+    /// Visits a property that has no form in XML.
+    template <class Member, class Interface, class... Accessors>
+    void CopyOrCompare(const Property<Member, Interface, Accessors...>& property) {
         if (Copying()) Copy(property.member, Peer<Interface>(), property.put);
         if (Comparing()) SetEqual(Matches(property.member, Peer<Interface>(), property.get));
-        if (Saving() || Loading()) Serialize(property.name, property.member, names...);
     }
 
     // The rest serves the properties that need code of their own beside the list.

@@ -44,6 +44,16 @@
 #include "lumora/text/TextObjectInstance.h"
 #include "lumora/text/TextObjectInstanceInGrid.h"
 #include "lumora/viewer/DebugInformation.h"
+#include "lumora/viewer/KVGridContent.h"
+#include "lumora/viewer/Toolbar.h"
+#include "lumora/viewer/ToolbarButtonControl.h"
+#include "lumora/viewer/ToolbarComboBoxControl.h"
+#include "lumora/viewer/ToolbarControls.h"
+#include "lumora/viewer/ToolbarLabelControl.h"
+#include "lumora/viewer/ToolbarListItem.h"
+#include "lumora/viewer/ToolbarListItemCollection.h"
+#include "lumora/viewer/ToolbarSeparatorControl.h"
+#include "lumora/viewer/ToolbarTextBoxControl.h"
 #include "lumora/viewer/ViewContext.h"
 
 namespace lumora {
@@ -93,6 +103,16 @@ constinit ClassObject objectMap[] = {
     LUMORA_CLASS_OBJECT(GroupTree, 158),
     LUMORA_CLASS_OBJECT(GroupTreeNode, 159),
     LUMORA_CLASS_OBJECT(GroupTreeNodes, 160),
+    LUMORA_CLASS_OBJECT(KVGridContent, 171),
+    LUMORA_CLASS_OBJECT(Toolbar, 163),
+    LUMORA_CLASS_OBJECT(ToolbarControls, 166),
+    LUMORA_CLASS_OBJECT(ToolbarButtonControl, 164),
+    LUMORA_CLASS_OBJECT(ToolbarLabelControl, 169),
+    LUMORA_CLASS_OBJECT(ToolbarTextBoxControl, 106),
+    LUMORA_CLASS_OBJECT(ToolbarComboBoxControl, 165),
+    LUMORA_CLASS_OBJECT(ToolbarSeparatorControl, 170),
+    LUMORA_CLASS_OBJECT(ToolbarListItem, 179),
+    LUMORA_CLASS_OBJECT(ToolbarListItemCollection, 178),
     LUMORA_CLASS_OBJECT(ViewContext, 167),
     LUMORA_CLASS_OBJECT(DebugInformation, 168),
 };

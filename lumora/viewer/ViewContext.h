@@ -40,5 +40,3 @@ private:
 };
 
 }  // namespace lumora
-
-#undef LUMORA_BORROWED_TEXT

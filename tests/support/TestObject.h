@@ -28,6 +28,18 @@ private:
     std::atomic<ULONG> references_ = 1;
 };
 
+/// The same for a dual interface, which is then called through its vtable only.
+template <class Dual>
+class TestDual : public TestObject<Dual> {
+public:
+    STDMETHODIMP GetTypeInfoCount(UINT*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    STDMETHODIMP Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+        return E_NOTIMPL;
+    }
+};
+
 template <class Class, class... Arguments>
 ComPtr<Class> MakeTestObject(Arguments&&... arguments) {
     return ComPtr<Class>::Adopt(new Class(std::forward<Arguments>(arguments)...));
