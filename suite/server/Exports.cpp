@@ -10,6 +10,7 @@
 #include "suite/classes/ReportPartBookmark.h"
 #include "suite/classes/ReportPartID.h"
 #include "suite/classes/StringCollection.h"
+#include "suite/classes/TSLVReader.h"
 
 namespace lumora {
 namespace {
@@ -20,6 +21,7 @@ constinit ClassObject objectMap[] = {
     LUMORA_CLASS_OBJECT(ByteArray, kScript),    LUMORA_CLASS_OBJECT(ExtendedErrorInfo, kScript),
     LUMORA_CLASS_OBJECT(FieldFormat, kScript),  LUMORA_CLASS_OBJECT(ReportPartBookmark, kScript),
     LUMORA_CLASS_OBJECT(ReportPartID, kScript), LUMORA_CLASS_OBJECT(StringCollection, kScript),
+    LUMORA_CLASS_OBJECT(TSLVReader, kScript),
 };
 
 ComModule suiteModule(objectMap);

@@ -1,0 +1,29 @@
+#include "lumora/EPFObjectModel/stream/RecordPlace.h"
+
+#include "brix_util/tq_error.h"
+#include "brix_util/tqbstrformat.h"
+
+namespace lumora {
+namespace {
+
+Bstr Describe(const RecordPlace& place, HRESULT result, const wchar_t* reason) {
+    return MessageBuilder(L"%1 - record %2 (tag %3) %4")
+        .AddText(GetSystemErrorText(kDefaultLanguage, result).Get())
+        .AddNumber(place.position)
+        .AddNumber(place.tag)
+        .AddText(reason)
+        .Format();
+}
+
+}  // namespace
+
+void RecordPlace::Refuse(const wchar_t* reason, std::source_location where) const {
+    RaiseError(E_FAIL, Describe(*this, E_FAIL, reason).Get(), {}, kDefaultLanguage, where);
+}
+
+void RecordPlace::Unreadable(HRESULT result, std::source_location where) const {
+    const InnerError cause = InnerErrorOf(ComErrorFromThreadErrorInfo(result));
+    RaiseError(result, Describe(*this, result, L"cannot be read").Get(), cause, kDefaultLanguage, where);
+}
+
+}  // namespace lumora

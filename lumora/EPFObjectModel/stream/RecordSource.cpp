@@ -1,0 +1,71 @@
+#include "lumora/EPFObjectModel/stream/RecordSource.h"
+
+#include "brix_util/Activation.h"
+#include "brix_util/SafeBytes.h"
+#include "idl/SuiteLib.h"
+
+namespace lumora {
+namespace {
+
+constexpr WORD kEndOfRecords = 0;
+
+SAFEARRAY* ByteArrayIn(const VARIANT& value) noexcept {
+    if (value.vt == (VT_ARRAY | VT_UI1)) return value.parray;
+    if (value.vt == (VT_BYREF | VT_ARRAY | VT_UI1) && value.pparray) return *value.pparray;
+    return nullptr;
+}
+
+ComPtr<IStream> StreamOver(SAFEARRAY& data) {
+    ComPtr<ITKVByteArray> bytes;
+    CheckHResult(Activate(CLSID_ByteArray, CLSCTX_ALL, bytes));
+    CheckHResult(bytes->SetArray(&data, VARIANT_FALSE));
+    ComPtr<IStream> stream;
+    CheckHResult(bytes->QueryInterface(IID_IStream, stream.PutVoid()));
+    return stream;
+}
+
+/// Has a factory's reader for one read. It goes back only if it lets go of the stream, and so of the caller's array.
+class ReaderLoan {
+public:
+    explicit ReaderLoan(ComPtr<ITSLVReader>& home) : home_(home), reader_(std::move(home)) {
+        if (!reader_) CheckHResultWithContext(Activate(CLSID_TSLVReader, CLSCTX_ALL, reader_), L"TSLV");
+    }
+    ReaderLoan(const ReaderLoan&) = delete;
+    ReaderLoan& operator=(const ReaderLoan&) = delete;
+    ~ReaderLoan() {
+        if (SUCCEEDED(reader_->AttachStream(nullptr))) home_ = std::move(reader_);
+    }
+
+    ITSLVReader& Reader() const noexcept { return *reader_; }
+
+private:
+    ComPtr<ITSLVReader>& home_;
+    ComPtr<ITSLVReader> reader_;
+};
+
+}  // namespace
+
+SAFEARRAY& RecordDataOf(const VARIANT& argument) {
+    const bool isReference = argument.vt == (VT_BYREF | VT_VARIANT) && argument.pvarVal;
+    SAFEARRAY* array = ByteArrayIn(isReference ? *argument.pvarVal : argument);
+    if (!array || !IsByteVector(*array)) RaiseError(E_INVALIDARG, L"The data is not a one-dimensional array of bytes");
+    return *array;
+}
+
+void RecordSource::ReadRecords(SAFEARRAY& data, EPFArena& arena, const Handler& handle) {
+    const ComPtr<IStream> stream = StreamOver(data);
+    const ReaderLoan loan(reader_);
+    ITSLVReader& reader = loan.Reader();
+    CheckHResult(reader.AttachStream(stream.Get()));
+
+    for (ULONG position = 1;; ++position) {
+        WORD tag = 0;
+        VARIANT_BOOL end = VARIANT_FALSE;
+        CheckHResult(reader.ReadRecordHeader(&tag, &end));
+        if (end || tag == kEndOfRecords) return;
+        RecordCursor record(reader, arena, {tag, position});
+        handle(record);
+    }
+}
+
+}  // namespace lumora
