@@ -76,6 +76,12 @@ public:
         return *static_cast<Interface*>(peer_);
     }
 
+    /// The part `T` of that object; null when it is not ours, and in a save or load.
+    template <class T>
+    T* OwnPeer() const noexcept {
+        return ImplementationOf<T>(peer_);
+    }
+
     void SetEqual(bool equal) noexcept { *equal_ = ToVariantBool(equal); }
 
     /// What the target gets of an object: a clone in a deep copy, else the object itself.

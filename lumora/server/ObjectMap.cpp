@@ -1,5 +1,15 @@
 #include "lumora/server/LumoraModule.h"
 
+#include "lumora/fields/FieldObjectInstance.h"
+#include "lumora/fields/FieldObjectInstanceInGrid.h"
+#include "lumora/fields/NumericFieldObjectInstance.h"
+#include "lumora/fields/NumericFieldObjectInstanceInGrid.h"
+#include "lumora/fields/RuntimeStringFieldFormat.h"
+#include "lumora/graphics/BlobFieldObjectInstance.h"
+#include "lumora/graphics/ChartObjectInstance.h"
+#include "lumora/graphics/FlashObjectInstance.h"
+#include "lumora/graphics/MapObjectInstance.h"
+#include "lumora/graphics/OleObjectInstance.h"
 #include "lumora/grids/CrossTabObjectInstance.h"
 #include "lumora/grids/GridAreaInstances.h"
 #include "lumora/grids/GridColumnInstance.h"
@@ -64,8 +74,14 @@ constinit ClassObject objectMap[] = {
     LUMORA_CLASS_OBJECT(RuntimeTabStop, 176),
     LUMORA_CLASS_OBJECT(RuntimeFont, 175),
     LUMORA_CLASS_OBJECT(RuntimeIndentAndSpacingFormat, 174),
+    LUMORA_CLASS_OBJECT(RuntimeStringFieldFormat, 173),
+    LUMORA_CLASS_OBJECT(FieldObjectInstance, 103),
     LUMORA_CLASS_OBJECT(TextObjectInstance, 104),
     LUMORA_CLASS_OBJECT(ReportObjectInstances, 105),
+    LUMORA_CLASS_OBJECT(ChartObjectInstance, 107),
+    LUMORA_CLASS_OBJECT(FieldObjectInstanceInGrid, 112),
+    LUMORA_CLASS_OBJECT(NumericFieldObjectInstance, 111),
+    LUMORA_CLASS_OBJECT(NumericFieldObjectInstanceInGrid, 114),
     LUMORA_CLASS_OBJECT(TextObjectInstanceInGrid, 115),
     LUMORA_CLASS_OBJECT(RuntimeParagraph, 108),
     LUMORA_CLASS_OBJECT(RuntimeParagraphs, 117),
@@ -82,6 +98,10 @@ constinit ClassObject objectMap[] = {
     LUMORA_CLASS_OBJECT(SubreportContext, 125),
     LUMORA_CLASS_OBJECT(LineObjectInstance, 126),
     LUMORA_CLASS_OBJECT(BoxObjectInstance, 127),
+    LUMORA_CLASS_OBJECT(MapObjectInstance, 132),
+    LUMORA_CLASS_OBJECT(OleObjectInstance, 133),
+    LUMORA_CLASS_OBJECT(FlashObjectInstance, 180),
+    LUMORA_CLASS_OBJECT(BlobFieldObjectInstance, 134),
     LUMORA_CLASS_OBJECT(GridRowInstance, 137),
     LUMORA_CLASS_OBJECT(GridColumnInstance, 138),
     LUMORA_CLASS_OBJECT(GridLabelInstance, 139),

@@ -29,7 +29,7 @@ HRESULT ByteArray::SetArray(SAFEARRAY* array, VARIANT_BOOL takeOver) {
 void ByteArray::Walk(PropertyWalk& walk) {
     if (walk.Copying()) FillByteArray(walk.Peer<Dual>(), Bytes());
     if (walk.Comparing()) {
-        const ByteArray* other = ImplementationOf<ByteArray>(&walk.Peer<Dual>());
+        const ByteArray* other = walk.OwnPeer<ByteArray>();
         walk.SetEqual(other && std::ranges::equal(Bytes(), other->Bytes()));
     }
     if (walk.Saving()) WriteBstr(walk.Element(), kBytesElement, EncodeBase64(Bytes()), walk.Context());

@@ -52,6 +52,14 @@ void CheckLoadsBack(const ClassRow& row, const LateBound& object) {
     }
 }
 
+/// What a getter gives; empty for E_NOTIMPL, which is the answer for a picture until one has been given.
+Variant ValueOrEmpty(const LateBound& object, const PropertyInfo& property) {
+    Variant value;
+    const HRESULT result = Raised([&] { value = object.Get(property.name); });
+    if (result != E_NOTIMPL) PassOnFailure(result);
+    return value;
+}
+
 class Outer : public TestObject<IUnknown> {};
 
 }  // namespace
@@ -160,8 +168,8 @@ TEST_CASE("copy, compare and XML carry the listed properties and no others") {
             for (const bool deep : {true, false}) {
                 const LateBound clone = changed.Clone(deep);
                 CHECK(clone.Equals(changed));
-                const Variant held = clone.Get(property.name);
-                CHECK(Describe(held) == Describe(carried ? value : fresh.Get(property.name)));
+                const Variant held = ValueOrEmpty(clone, property);
+                CHECK(Describe(held) == Describe(carried ? value : ValueOrEmpty(fresh, property)));
                 if (value.vt == VT_DISPATCH) CHECK(IsSameObject(held.punkVal, value.punkVal) == (carried && !deep));
             }
             if (row.Answers(IID_IXmlPersistable) && carried) CheckLoadsBack(row, changed);

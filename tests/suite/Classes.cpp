@@ -18,6 +18,8 @@ const ClassRows kRows{
     {LUMORA_CLASS(StringCollection), .interfaces = StandInTable(IID_IStringCollection), .itemElement = L"String",
      .distinguish = [](IUnknown* object) { LateBound(object).Call(L"Add", {Variant(Bstr(L"sample"))}); }},
 
+    {LUMORA_CLASS(FieldFormat), .interfaces = StandInTable(IID_ITKVFieldFormat), .carried = L"StringFormat"},
+
     {LUMORA_CLASS(ReportPartID), .interfaces = StandInTable(IID_ITKVReportPartID), .carried = L"Name DataContext"},
 
     {LUMORA_CLASS(ReportPartBookmark), .interfaces = StandInTable(IID_ITKVReportPartBookmark),

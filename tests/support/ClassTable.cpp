@@ -11,6 +11,7 @@ std::vector<ClassRow>& Rows() {
 }
 
 Variant SampleOf(REFIID iid) {
+    if (iid == IID_IStream) return {};  // the byte array answers it, but a picture's stream lies over global memory
     for (const ClassRow& row : ClassTable()) {
         if (row.Answers(iid)) return row.CreateSample().AsVariant();
     }
