@@ -16,7 +16,8 @@ public:
     HRESULT GetCollection(IStringCollection** out) noexcept;
 
     /// The property's part in a walk. Our own setters refuse a collection, so a copy hands it straight to `ofPeer`,
-    /// the same list of the target; that is null when the target is not ours.
+    /// the same list of the target; that is null when the target is not ours. If such a target refuses too, its
+    /// own collection is filled.
     template <class Interface, class Getter, class Setter>
     static void Walk(PropertyWalk& walk, const Property<StringList, Interface, Getter, Setter>& property,
                      StringList* ofPeer) {
@@ -27,9 +28,14 @@ public:
         ComPtr<IStringCollection> copy = walk.ForTarget(list.collection_.Get());
         if (ofPeer) {
             ofPeer->collection_ = std::move(copy);
-        } else if (const HRESULT result = (walk.Peer<Interface>().*property.put)(copy.Get()); result != E_NOTIMPL) {
-            PassOnFailure(result);
+            return;
         }
+        Interface& target = walk.Peer<Interface>();
+        const HRESULT result = (target.*property.put)(copy.Get());
+        if (result != E_NOTIMPL) return PassOnFailure(result);
+        ComPtr<IStringCollection> theirs;
+        PassOnFailure((target.*property.get)(theirs.Put()));
+        PassOnFailure(copy->CopyTo(theirs.Get(), VARIANT_TRUE));
     }
 
 private:
