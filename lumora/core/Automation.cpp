@@ -1,8 +1,19 @@
 #include "lumora/core/Automation.h"
 
+#include <vector>
+
 #include "lumora/core/ComModule.h"
 
 namespace lumora {
+namespace {
+
+/// The value of a put is its first argument.
+bool PutsReference(WORD flags, const DISPPARAMS* arguments) noexcept {
+    return (flags & DISPATCH_PROPERTYPUT) && arguments && arguments->cArgs > 0 && arguments->rgvarg &&
+           (arguments->rgvarg[0].vt & VT_BYREF);
+}
+
+}  // namespace
 
 HRESULT dispatch::GetTypeInfo(REFIID dual, ITypeInfo** out) noexcept {
     if (!out) return E_POINTER;
@@ -25,7 +36,20 @@ HRESULT dispatch::Invoke(REFIID dual, IDispatch* object, DISPID id, WORD flags, 
 
     // Every object property is a plain put, but scripts assign objects with `Set`, which asks for a put by reference.
     if (flags & DISPATCH_PROPERTYPUTREF) flags = (flags & ~DISPATCH_PROPERTYPUTREF) | DISPATCH_PROPERTYPUT;
-    return type->Invoke(object, id, flags, arguments, result, exception, badArgument);
+    if (!PutsReference(flags, arguments)) {
+        return type->Invoke(object, id, flags, arguments, result, exception, badArgument);
+    }
+
+    // Scripts pass a variable by reference, and a VARIANT property would go on pointing at it after it is gone.
+    return Guarded([&] {
+        Variant value;
+        CheckHResult(VariantCopyInd(&value, &arguments->rgvarg[0]));
+        std::vector<VARIANTARG> values(arguments->rgvarg, arguments->rgvarg + arguments->cArgs);
+        values[0] = value;
+        DISPPARAMS byValue = *arguments;
+        byValue.rgvarg = values.data();
+        return type->Invoke(object, id, flags, &byValue, result, exception, badArgument);
+    });
 }
 
 }  // namespace lumora

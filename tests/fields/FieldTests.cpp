@@ -198,6 +198,20 @@ TEST_CASE("raw data that cannot be copied is refused, and its getter reads nothi
     CHECK(Bstr::Adopt(garbage.bstrVal).View() == L"kept");
 }
 
+TEST_CASE("raw data that a script puts from a variable keeps the value, not the variable") {
+    const Field field = NewField();
+    Variant variable(Bstr(L"value"));
+    VARIANT reference{};
+    reference.vt = VT_BYREF | VT_VARIANT;
+    reference.pvarVal = &variable;
+    DISPID put = DISPID_PROPERTYPUT;
+    DISPPARAMS arguments{&reference, &put, 1, 1};
+    REQUIRE_OK(field->Invoke(0x35, IID_NULL, 0, DISPATCH_PROPERTYPUT, &arguments, nullptr, nullptr, nullptr));
+
+    variable = Variant(Bstr(L"changed"));
+    CHECK(Describe(GET(field, RawData)) == L"value");
+}
+
 TEST_CASE("a reference to a word that a caller puts as raw data stays one number") {
     wchar_t word[] = L"Ab", sameWord[] = L"Ac";
     const Field field = NewField(), other = NewField();
