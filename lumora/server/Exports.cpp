@@ -1,7 +1,6 @@
 #include "brix_util/ThisModule.h"
 #include "brix_util/tq_error.h"
 #include "idl/LumoraLib.h"
-#include "lumora/core/ModuleStrings.h"
 #include "lumora/core/Registration.h"
 #include "lumora/server/LumoraModule.h"
 
@@ -32,10 +31,7 @@ ComModule& TheModule() noexcept {
 using namespace lumora;
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*) {
-    if (reason == DLL_PROCESS_ATTACH) {
-        DisableThreadLibraryCalls(instance);
-        LocaleStringHandle = OpenLocaleStrings(instance, 0, 0, 1);
-    }
+    if (reason == DLL_PROCESS_ATTACH) lumoraModule.Attach(instance);
     return TRUE;
 }
 

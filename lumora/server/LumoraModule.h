@@ -2,6 +2,7 @@
 
 #include "brix_util/Library.h"
 #include "lumora/core/ComModule.h"
+#include "lumora/server/SecondaryLockCount.h"
 
 namespace lumora {
 
@@ -10,9 +11,13 @@ std::span<ClassObject> LumoraObjectMap() noexcept;
 
 /// Lumora's module, which holds the satellite resource DLL while it is in use: the first lock loads it, and a look at
 /// the count frees it when that is zero.
-class LumoraModule final : public ComModule {
+class LumoraModule final : public ComModule, public SecondaryLockCount {
 public:
     LumoraModule() noexcept : ComModule(LumoraObjectMap()) {}
+    ~LumoraModule();
+
+    /// The work of the DLL's entry point when a process loads it.
+    void Attach(HINSTANCE instance) noexcept;
 
     LONG Lock() noexcept final;
     LONG GetLockCount() noexcept final;
@@ -21,9 +26,10 @@ private:
     void LoadResources() noexcept;
     void FreeResources() noexcept;
 
-    /// Guards the satellite. The resource manager's lock is taken inside it, never around it.
-    CriticalSection resourcesLock_;
+    /// The suite's default locale at the time when the DLL was loaded.
+    LCID locale_ = LOCALE_USER_DEFAULT;
     std::atomic<bool> resourcesLoaded_ = false;
+    /// Guarded by the module's lock. The resource manager's lock is taken inside that, never around it.
     Library satellite_;
 };
 
