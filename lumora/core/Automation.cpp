@@ -34,6 +34,9 @@ HRESULT dispatch::Invoke(REFIID dual, IDispatch* object, DISPID id, WORD flags, 
     const HRESULT loaded = GetTypeInfo(dual, type.Put());
     if (FAILED(loaded)) return loaded;
 
+    // Many failures set no error information, and the exception must not be described by an earlier call's.
+    SetErrorInfo(0, nullptr);
+
     // Every object property is a plain put, but scripts assign objects with `Set`, which asks for a put by reference.
     if (flags & DISPATCH_PROPERTYPUTREF) flags = (flags & ~DISPATCH_PROPERTYPUTREF) | DISPATCH_PROPERTYPUT;
     if (!PutsReference(flags, arguments)) {

@@ -27,6 +27,19 @@ public:
         return Export<decltype(DllGetClassObject)>("DllGetClassObject")(clsid, iid, out);
     }
 
+    /// A class's class object, and a new object of it, without a look at the registry. Both raise a failure.
+    ComPtr<IClassFactory> ClassObject(REFCLSID clsid) const {
+        ComPtr<IClassFactory> factory;
+        CheckHResult(GetClassObject(clsid, IID_IClassFactory, factory.PutVoid()));
+        return factory;
+    }
+    template <class Interface>
+    ComPtr<Interface> Create(REFCLSID clsid) const {
+        ComPtr<Interface> object;
+        CheckHResult(ClassObject(clsid)->CreateInstance(nullptr, __uuidof(Interface), object.PutVoid()));
+        return object;
+    }
+
 private:
     template <class Function>
     Function* Export(const char* name) const {

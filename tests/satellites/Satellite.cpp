@@ -1,0 +1,5 @@
+#ifdef SATELLITE_VERSION
+extern "C" __declspec(dllexport) unsigned long GetResDllVersion() {
+    return SATELLITE_VERSION;
+}
+#endif
