@@ -1,0 +1,35 @@
+#include "tests/text/TextFixtures.h"
+
+namespace lumora::test {
+
+TEST_CASE("a tab unit never reports more of its order than the array holds") {
+    const LONG order[] = {2, 0, 1};
+    const auto unit = NewTabUnit(nullptr, order);
+    const auto raw = Query<ITKVTabUnitEx>(unit);
+    ULONG count = 0;
+    const LONG* entries = nullptr;
+    for (const auto& [runCount, reported] : {std::pair<LONG, ULONG>{2, 2}, {3, 3}, {4, 3}, {-1, 3}}) {
+        CHECK_OK(unit->put_RunCount(runCount));
+        CHECK_OK(raw->getVisualToLogical(&count, &entries));
+        CHECK(count == reported);
+        CHECK(entries == order);
+    }
+    CHECK_HR(raw->getVisualToLogical(nullptr, &entries), E_POINTER);
+    CHECK_HR(raw->getVisualToLogical(&count, nullptr), E_POINTER);
+
+    CHECK_OK(unit->put_RunCount(7));
+    CHECK_OK(Query<ITKVTabUnitEx>(CloneOf(unit))->getVisualToLogical(&count, &entries));
+    CHECK(count == 7);
+    CHECK(entries == nullptr);
+}
+
+TEST_CASE("a line's runs are neither copied nor compared") {
+    auto run = TextRun(L"x");
+    const auto line = NewLine(&run);
+    const auto clone = CloneOf(line, false);
+    CHECK(RunsOf(line) == &run);
+    CHECK(RunsOf(clone) == nullptr);
+    CHECK(Equal(line, clone));
+}
+
+}  // namespace lumora::test
