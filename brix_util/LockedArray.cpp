@@ -13,7 +13,8 @@ SAFEARRAY* VectorIn(const VARIANT& value, std::initializer_list<VARTYPE> element
 
     SAFEARRAY* const* reference = holder->vt & VT_BYREF ? holder->pparray : &holder->parray;
     SAFEARRAY* array = reference ? *reference : nullptr;
-    return array && array->cDims == 1 && array->cbElements == elementSize ? array : nullptr;
+    if (!array || array->cDims != 1 || array->cbElements != elementSize) return nullptr;
+    return array->pvData || array->rgsabound[0].cElements == 0 ? array : nullptr;
 }
 
 }  // namespace lumora

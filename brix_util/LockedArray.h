@@ -23,7 +23,7 @@ public:
     ~LockedArray() { SafeArrayUnlock(&array_); }
 
     std::span<const Element> Elements() const noexcept {
-        return {static_cast<const Element*>(array_.pvData), array_.pvData ? array_.rgsabound[0].cElements : 0};
+        return {static_cast<const Element*>(array_.pvData), array_.rgsabound[0].cElements};
     }
 
 private:

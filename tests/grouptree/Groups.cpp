@@ -36,6 +36,10 @@ std::wstring Outline(const Node& node) {
     return outline;
 }
 
+std::wstring OutlineOf(const Tree& tree) {
+    return tree ? Outline(GET(tree, TreeRoot)) : L"<null>";
+}
+
 Node NodeAt(const Tree& tree, std::initializer_list<LONG> positions) {
     Node node = GET(tree, TreeRoot);
     for (const LONG position : positions) node = ItemAt(GET(node, SubGroupNodes), position);

@@ -19,6 +19,8 @@ Variant PathOf(const std::vector<ULONG>& indexes);
 
 /// The names below a node, as "A(A1 A2) B"; a null entry is "-".
 std::wstring Outline(const Node& node);
+/// The names below the root; "<null>" without a tree.
+std::wstring OutlineOf(const Tree& tree);
 
 /// The node that the positions lead to.
 Node NodeAt(const Tree& tree, std::initializer_list<LONG> positions);

@@ -26,10 +26,6 @@ Tree World() {
                                      NodeWithPath<1>(L"Europe", {france, NodeWithPath<1, 1>(L"Italy")})}));
 }
 
-std::wstring OutlineOf(const Tree& tree) {
-    return tree ? Outline(GET(tree, TreeRoot)) : L"<null>";
-}
-
 VARIANT Reference(VARTYPE type, void* target) {
     VARIANT reference{};
     reference.vt = VT_BYREF | type;

@@ -18,7 +18,11 @@ Bstr Describe(const RecordPlace& place, HRESULT result, const wchar_t* reason) {
 }  // namespace
 
 void RecordPlace::Refuse(const wchar_t* reason, std::source_location where) const {
-    RaiseError(E_FAIL, Describe(*this, E_FAIL, reason).Get(), {}, kDefaultLanguage, where);
+    Refuse(E_FAIL, reason, where);
+}
+
+void RecordPlace::Refuse(HRESULT result, const wchar_t* reason, std::source_location where) const {
+    RaiseError(result, Describe(*this, result, reason).Get(), {}, kDefaultLanguage, where);
 }
 
 void RecordPlace::Unreadable(HRESULT result, std::source_location where) const {

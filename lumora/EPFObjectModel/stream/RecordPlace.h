@@ -16,6 +16,10 @@ struct RecordPlace {
     [[noreturn, gnu::cold]] void Refuse(const wchar_t* reason,
                                         std::source_location where = std::source_location::current()) const;
 
+    /// The same with another result.
+    [[noreturn, gnu::cold]] void Refuse(HRESULT result, const wchar_t* reason,
+                                        std::source_location where = std::source_location::current()) const;
+
     /// The same for a failed call of the reader, whose error becomes the cause.
     [[noreturn, gnu::cold]] void Unreadable(HRESULT result, std::source_location where) const;
 };

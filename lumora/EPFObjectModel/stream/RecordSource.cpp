@@ -1,19 +1,13 @@
 #include "lumora/EPFObjectModel/stream/RecordSource.h"
 
 #include "brix_util/Activation.h"
-#include "brix_util/SafeBytes.h"
+#include "brix_util/LockedArray.h"
 #include "idl/SuiteLib.h"
 
 namespace lumora {
 namespace {
 
 constexpr WORD kEndOfRecords = 0;
-
-SAFEARRAY* ByteArrayIn(const VARIANT& value) noexcept {
-    if (value.vt == (VT_ARRAY | VT_UI1)) return value.parray;
-    if (value.vt == (VT_BYREF | VT_ARRAY | VT_UI1) && value.pparray) return *value.pparray;
-    return nullptr;
-}
 
 ComPtr<IStream> StreamOver(SAFEARRAY& data) {
     ComPtr<ITKVByteArray> bytes;
@@ -46,9 +40,8 @@ private:
 }  // namespace
 
 SAFEARRAY& RecordDataOf(const VARIANT& argument) {
-    const bool isReference = argument.vt == (VT_BYREF | VT_VARIANT) && argument.pvarVal;
-    SAFEARRAY* array = ByteArrayIn(isReference ? *argument.pvarVal : argument);
-    if (!array || !IsByteVector(*array)) RaiseError(E_INVALIDARG, L"The data is not a one-dimensional array of bytes");
+    SAFEARRAY* array = VectorIn(argument, {VT_UI1}, sizeof(BYTE));
+    if (!array) RaiseError(E_INVALIDARG, L"The data is not a one-dimensional array of bytes");
     return *array;
 }
 
