@@ -1,6 +1,6 @@
 #include "idl/Persistence.h"
+#include "tests/page/Samples.h"
 #include "tests/support/Nesting.h"
-#include "tests/support/Objects.h"
 #include "tests/support/Xml.h"
 
 namespace lumora::test {
@@ -59,6 +59,19 @@ TEST_CASE("objects that hold each other fail to clone, compare and save") {
 
         for (const Heading& ring : rings) CHECK_OK(ring->put_InSectHeadObjectInstances(nullptr));
         CHECK(Equal(rings[0], rings[1]));
+    });
+}
+
+TEST_CASE("a page that is its own subreport fails to clone and save") {
+    OnOneMegabyteStack([] {
+        const auto subreport = Create<ITKVSubreportObjectInstance>(CLSID_SubreportObjectInstance);
+        const Page page = PageWith({subreport});
+        CHECK_OK(subreport->put_SubreportPageObject(page.Get()));
+
+        Page clone;
+        CheckTooDeep(page->Clone(VARIANT_TRUE, clone.Put()));
+        CheckTooDeep(Query<IXmlPersistable>(page)->Save(NewElement().Get(), 1, nullptr));
+        CHECK_OK(subreport->put_SubreportPageObject(nullptr));
     });
 }
 

@@ -1,0 +1,147 @@
+#include "tests/page/Samples.h"
+#include "tests/support/TestObject.h"
+#include "tests/support/Xml.h"
+
+namespace lumora::test {
+namespace {
+
+/// A host's object whose common members fail.
+template <class Dual>
+class Foreign : public TestDual<Dual> {
+public:
+    STDMETHODIMP Clone(VARIANT_BOOL, Dual**) final { return Refuse(); }
+    STDMETHODIMP CopyTo(Dual*, VARIANT_BOOL) final { return Refuse(); }
+    STDMETHODIMP Equals(Dual*, VARIANT_BOOL*) final { return Refuse(); }
+    STDMETHODIMP get_ClassName(BSTR*) final { return Refuse(); }
+
+protected:
+    static HRESULT Refuse() { return CreateAndSetErrorInfo(E_ABORT, L"Refused"); }
+};
+
+#define REFUSED_PROPERTY(Type, Name)       \
+    STDMETHODIMP get_##Name(Type*) final { \
+        return Refuse();                   \
+    }                                      \
+    STDMETHODIMP put_##Name(Type) final {  \
+        return Refuse();                   \
+    }
+
+class ForeignBookmark : public Foreign<ITKVReportPartBookmark> {
+    REFUSED_PROPERTY(BSTR, ReportURI)
+    REFUSED_PROPERTY(ITKVReportPartID*, ReportPartID)
+};
+
+class ForeignContext : public Foreign<ITKVSubreportContext> {
+    REFUSED_PROPERTY(BSTR, SubreportName)
+    REFUSED_PROPERTY(LONG, SubreportIndex)
+    REFUSED_PROPERTY(LONG, PageNumber)
+    REFUSED_PROPERTY(ITKVGroupTreeNodeID*, ContainingGroupInfo)
+    STDMETHODIMP MatchSubreport(ITKVSubreportContext*, VARIANT_BOOL*) final { return Refuse(); }
+};
+
+/// Takes the two properties that a copy begins with, and notes the length that the text's BSTR states.
+class ForeignSection : public Foreign<ITKVSectionInstance> {
+public:
+    UINT statedLength = 0;
+
+private:
+    STDMETHODIMP get_OverriddenInfo(LONG*) final { return Refuse(); }
+    STDMETHODIMP put_OverriddenInfo(LONG) final { return S_OK; }
+    STDMETHODIMP get_StyleSheetName(BSTR*) final { return Refuse(); }
+    STDMETHODIMP put_StyleSheetName(BSTR name) final {
+        statedLength = SysStringLen(name);
+        return S_OK;
+    }
+
+    REFUSED_PROPERTY(BSTR, SectionName)
+    REFUSED_PROPERTY(BSTR, GroupNamePath)
+    REFUSED_PROPERTY(LONG, OffsetInPageX)
+    REFUSED_PROPERTY(LONG, OffsetInPageY)
+    REFUSED_PROPERTY(LONG, Width)
+    REFUSED_PROPERTY(LONG, Height)
+    REFUSED_PROPERTY(OLE_COLOR, BackgroundColor)
+    REFUSED_PROPERTY(KvAreaKindEnum, Kind)
+    REFUSED_PROPERTY(ITKVGroupTreeNodeID*, GroupTreeNodeID)
+    REFUSED_PROPERTY(ITKVReportObjectInstances*, ReportObjectInstances)
+    REFUSED_PROPERTY(VARIANT_BOOL, EnableUnderlaySection)
+    REFUSED_PROPERTY(VARIANT_BOOL, Highlight)
+    STDMETHODIMP IsPropertyOverridden(KvOverriddenPropertyEnum, VARIANT_BOOL*) final { return Refuse(); }
+};
+
+void CheckRefused(HRESULT result) {
+    CHECK_HR(result, E_ABORT);
+    CHECK(TakeErrorDescription() == L"Refused");
+}
+
+ReportObject WithForeignBookmark() {
+    const auto object = Create<ITKVReportObjectInstance>(CLSID_CrossTabObjectInstance);
+    CheckHResult(object->put_ReportPartBookmark(MakeTestObject<ForeignBookmark>().Get()));
+    return object;
+}
+
+}  // namespace
+
+TEST_CASE("a foreign target gets a borrowed text as a real BSTR, and its failure ends a copy or a compare") {
+    const auto section = Create<ITKVSectionInstance>(CLSID_SectionInstance);
+    const wchar_t* insideLongerText = L"no length, Bold" + 11;
+    CHECK_OK(Query<ITKVSectionInstanceEx>(section)->setStyleSheetName(insideLongerText));
+
+    const auto foreign = MakeTestObject<ForeignSection>();
+    CheckRefused(section->CopyTo(foreign.Get(), VARIANT_TRUE));
+    CHECK(foreign->statedLength == 4);
+    VARIANT_BOOL equal;
+    CheckRefused(section->Equals(foreign.Get(), &equal));
+}
+
+TEST_CASE("a held object's failure comes out of a deep copy and a compare of the whole page") {
+    const Page page = PageWith({WithForeignBookmark()});
+    Page clone;
+    CheckRefused(page->Clone(VARIANT_TRUE, clone.Put()));
+    CHECK_FALSE(clone);
+    VARIANT_BOOL equal;
+    CheckRefused(page->Equals(PageWith({WithForeignBookmark()}).Get(), &equal));
+    CHECK(Equal(CloneOf(page, false), page));
+}
+
+TEST_CASE("a copy that fails half-way leaves what it has put") {
+    const ReportObject source = WithForeignBookmark();
+    CHECK_OK(source->put_Width(5));
+    CHECK_OK(source->put_Highlight(VARIANT_TRUE));
+    const auto target = Create<ITKVReportObjectInstance>(CLSID_CrossTabObjectInstance);
+    CheckRefused(source->CopyTo(target.Get(), VARIANT_TRUE));
+    CHECK(GET(target, Width) == 5);
+    CHECK(GET(target, Highlight) == VARIANT_FALSE);
+}
+
+TEST_CASE("a collection passes on an item's failure and answers no") {
+    const auto ours = Create<ITKVSectionInstances>(CLSID_SectionInstances);
+    const auto theirs = CloneOf(ours);
+    CHECK_OK(ours->Add(MakeTestObject<ForeignSection>().Get()));
+    CHECK_OK(theirs->Add(MakeTestObject<ForeignSection>().Get()));
+
+    VARIANT_BOOL equal = VARIANT_TRUE;
+    CheckRefused(ours->Equals(theirs.Get(), &equal));
+    CHECK(equal == VARIANT_FALSE);
+    LONG index = 0;
+    CheckRefused(ours->FindIndexOf(ItemAt(theirs, 0).Get(), &index));
+    CHECK(index == -1);
+}
+
+TEST_CASE("a question that a foreign object cannot answer fails, and answers no") {
+    const ReportObject object = WithForeignBookmark();
+    CHECK_OK(object->put_HasBookmark(VARIANT_TRUE));
+    VARIANT_BOOL bookmarked = VARIANT_TRUE;
+    CHECK_HR(object->HasReportPartBookmark(&bookmarked), E_ABORT);
+    CHECK(bookmarked == VARIANT_FALSE);
+
+    const auto context = Create<ITKVSubreportContext>(CLSID_SubreportContext);
+    VARIANT_BOOL matched = VARIANT_TRUE;
+    CHECK_HR(context->MatchSubreport(MakeTestObject<ForeignContext>().Get(), &matched), E_ABORT);
+    CHECK(matched == VARIANT_FALSE);
+}
+
+TEST_CASE("a held object that cannot save itself is saved as null") {
+    CHECK(Attributes(Child(SaveToElement(WithForeignBookmark().Get()), L"ReportPartBookmark")) == L"");
+}
+
+}  // namespace lumora::test

@@ -1,0 +1,60 @@
+' Builds a page, walks it and clones it, as a host's script would.
+Option Explicit
+
+Function Make(className)
+    Set Make = CreateObject("KorvelReports." & className)
+End Function
+
+Function NewReportObject(className, name)
+    Dim made
+    Set made = Make(className)
+    made.ReportObjectName = name
+    Set NewReportObject = made
+End Function
+
+Function NewSection(name)
+    Dim made
+    Set made = Make("SectionInstance")
+    made.SectionName = name
+    made.ReportObjectInstances.Add NewReportObject("TextObjectInstance", name & "Text")
+    Set NewSection = made
+End Function
+
+Dim page, section, item, bookmark, copy
+Set page = Make("PageObjectInstance")
+page.SectionInstances.Add NewSection("Details")
+page.SectionInstances.Insert 0, NewSection("Header")
+page.SectionInstances(1).ReportObjectInstances.Add NewReportObject("CrossTabObjectInstance", "Sales")
+page.LineObjectInstances.Add Make("LineObjectInstance")
+Set page.LineObjectInstances.Item(0) = Make("LineObjectInstance")
+page.LineObjectInstances(0).EndX = 1440
+Set page.SubreportContext = Make("SubreportContext")
+page.SubreportContext.SubreportName = "Orders"
+
+Set bookmark = Make("ReportPartBookmark")
+Set bookmark.ReportPartID = Make("ReportPartID")
+bookmark.ReportPartID.Name = "Totals"
+Set item = page.SectionInstances.Item(1).ReportObjectInstances.Item(1)
+Set item.ReportPartBookmark = bookmark
+item.HasBookmark = True
+WScript.Echo "Bookmarked: " & CStr(item.HasReportPartBookmark())
+
+Set copy = page.Clone()
+For Each section In copy.SectionInstances
+    WScript.Echo section.SectionName
+    For Each item In section.ReportObjectInstances
+        WScript.Echo "  " & item.ReportObjectName & " " & item.ClassName
+    Next
+Next
+WScript.Echo "Line: " & copy.LineObjectInstances(0).EndX
+WScript.Echo "Subreport: " & copy.SubreportContext.SubreportName
+WScript.Echo "No drill-down: " & CStr(copy.DrillDownContext Is Nothing)
+WScript.Echo "Equal: " & CStr(copy.Equals(page))
+
+bookmark.ReportPartID.Name = "Renamed"
+WScript.Echo "The clone's part: " & copy.SectionInstances(1).ReportObjectInstances(1).ReportPartBookmark.ReportPartID.Name
+WScript.Echo "Still equal: " & CStr(copy.Equals(page))
+
+On Error Resume Next
+Set section = page.SectionInstances(2)
+WScript.Echo "Past the end fails: " & CStr(Err.Number <> 0)
