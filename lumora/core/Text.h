@@ -27,8 +27,7 @@ public:
 
     /// Copies a text up to its first zero, never reading a length prefix. Without memory the old text stays.
     HRESULT Assign(const wchar_t* text) noexcept {
-        if (text == view_ && !IsBorrowed()) return S_OK;  // the caller may go on using its raw pointer
-        if (text == owned_.Get()) {                       // a caller of the raw getter may still hold this pointer
+        if (text == owned_.Get()) {  // a caller of the raw getter may still hold this pointer
             view_ = text;
             return S_OK;
         }
