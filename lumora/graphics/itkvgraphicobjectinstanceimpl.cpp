@@ -1,31 +1,12 @@
 #include "lumora/graphics/itkvgraphicobjectinstanceimpl.h"
 
 #include "brix_util/Activation.h"
+#include "brix_util/LockedMemory.h"
 #include "idl/SuiteLib.h"
 #include "lumora/core/FillByteArray.h"
 
 namespace lumora {
 namespace {
-
-/// A block of global memory, locked for as long as this lives.
-class LockedMemory {
-public:
-    explicit LockedMemory(HGLOBAL memory) : memory_(memory), address_(GlobalLock(memory)) {
-        if (!address_) RaiseError(E_UNEXPECTED);
-    }
-    LockedMemory(const LockedMemory&) = delete;
-    LockedMemory& operator=(const LockedMemory&) = delete;
-    ~LockedMemory() { GlobalUnlock(memory_); }
-
-    /// The first bytes, as far as the block has them.
-    std::span<const BYTE> First(ULONGLONG wanted) const noexcept {
-        return {static_cast<const BYTE*>(address_), size_t(std::min<ULONGLONG>(wanted, GlobalSize(memory_)))};
-    }
-
-private:
-    HGLOBAL memory_;
-    const void* address_;
-};
 
 ULONGLONG SizeOf(IStream& stream) {
     STATSTG status{};

@@ -20,6 +20,12 @@ public:
     LUMORA_TEXT(ObjectName)
     LUMORA_TEXT(StyleSheetName)
 
+    /// For the reader: any number of lines may share one long name, which the setters would copy for each.
+    void BorrowNames(const wchar_t* objectName, const wchar_t* styleSheetName) noexcept {
+        ObjectName_.Borrow(objectName);
+        StyleSheetName_.Borrow(styleSheetName);
+    }
+
 protected:
     void Walk(PropertyWalk& walk) override {
         walk(LUMORA_PROPERTY(StartX));

@@ -1,5 +1,6 @@
 #include "lumora/server/LumoraModule.h"
 
+#include "lumora/EPFObjectModel/EPFFactory.h"
 #include "lumora/EPFObjectModel/ETFFactory.h"
 #include "lumora/fields/FieldObjectInstance.h"
 #include "lumora/fields/FieldObjectInstanceInGrid.h"
@@ -125,6 +126,7 @@ constinit ClassObject objectMap[] = {
     LUMORA_CLASS_OBJECT(GroupTreeNode, 159),
     LUMORA_CLASS_OBJECT(GroupTreeNodes, 160),
     LUMORA_CLASS_OBJECT(KVGridContent, 171),
+    LUMORA_CLASS_OBJECT(EPFFactory, 162),
     LUMORA_CLASS_OBJECT(ETFFactory, 102),
     LUMORA_CLASS_OBJECT(Toolbar, 163),
     LUMORA_CLASS_OBJECT(ToolbarControls, 166),

@@ -11,6 +11,7 @@ namespace lumora {
 
 /// Reads the fields of one record. A field that the record does not hold refuses the record, so what returns is
 /// always a value. Reads of the same width stay apart because the suite's reader may encode them differently.
+/// A record's constructor is its format; where that drops a value, the model has no use for it.
 class RecordCursor {
     using Where = std::source_location;
 
@@ -25,6 +26,13 @@ public:
     /// The reason goes on from "record 7 (tag 48) ".
     [[noreturn]] void Refuse(const wchar_t* reason, Where where = Where::current()) const {
         place_.Refuse(reason, where);
+    }
+
+    /// The earlier record that this one names by its index. Refuses this one when there is none.
+    template <class Records>
+    auto& Resolve(Records& records, size_t index, const wchar_t* reason, Where where = Where::current()) const {
+        if (index >= records.size()) Refuse(reason, where);
+        return records[index];
     }
 
     ULONG Remaining(Where where = Where::current());
