@@ -12,7 +12,7 @@ add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WIN
 add_link_options(-static)
 
 # COM hands interface pointers out through void**, which strict aliasing forbids.
-string(APPEND CMAKE_CXX_FLAGS " -Wall -Wextra -Werror -fno-strict-aliasing -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
+string(APPEND CMAKE_CXX_FLAGS " -Wall -Wextra -Werror -flarge-source-files -fno-strict-aliasing -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
 if(LUMORA_CHECKED)
     # Enumerated properties hold any number, and other servers' objects carry no C++ type information.
     string(APPEND CMAKE_CXX_FLAGS " -Og -D_GLIBCXX_ASSERTIONS"

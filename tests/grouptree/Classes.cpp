@@ -18,8 +18,6 @@ const ClassRows kRows{
 
     {LUMORA_CLASS(GroupTree), .interfaces = PersistentTable({IID_ITKVGroupTree, IID_IDebugAndViewContext}),
      .carried = L"IsHierarchicalTree TreeRoot"},
-
-    {LUMORA_CLASS(ETFFactory), .interfaces = {IID_ITKVETFFactory, IID_IDispatch, IID_ISupportErrorInfo}},
 };
 
 }  // namespace
