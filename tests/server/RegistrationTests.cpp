@@ -12,9 +12,7 @@ struct Coclass {
     std::wstring name;
     CLSID clsid;
 
-    bool IsCreatable() const {
-        return Raised([&] { LumoraServer().ClassObject(clsid); }) == S_OK;
-    }
+    bool IsCreatable() const { return name != L"PlaceHolderObjectInstance" && name != L"PageObjectFactory"; }
     std::wstring ClassKey() const { return L"CLSID\\" + GuidText(clsid); }
     std::wstring ProgId() const { return L"KorvelReports12." + name + L".1"; }
     std::wstring AnyVersionProgId() const { return L"KorvelReports." + name; }
