@@ -28,19 +28,17 @@ ComPtr<ITKVByteArray> CreateImageByteArray(IStream* stream) {
     return array;
 }
 
-bool IsBlank(IStream* stream) {
-    return !stream || SizeOf(*stream) == 0;
-}
-
 ComPtr<ITKVByteArray> PictureOf(ITKVGraphicObjectInstance& object) {
     ComPtr<ITKVByteArray> array;
     const HRESULT result = object.get_ImageByteArray(array.Put());
     if (SUCCEEDED(result)) return array;
 
+    // Only these two can mean that there was nothing to build from: no stream, and no memory to lock.
+    if (result != E_NOTIMPL && result != E_UNEXPECTED) PassOnFailure(result);
     const _com_error failure = ComErrorFromThreadErrorInfo(result);
     ComPtr<IStream> stream;
     PassOnFailure(object.get_ImageData(stream.Put()));
-    if (!IsBlank(stream.Get())) throw failure;
+    if (stream && SizeOf(*stream) > 0) throw failure;
     return nullptr;
 }
 

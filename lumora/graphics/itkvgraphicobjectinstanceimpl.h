@@ -11,10 +11,7 @@ using GraphicInterfaces = InterfaceList<ITKVGraphicObjectInstance, ReportObjectI
 /// unless there is a stream and it lies over global memory.
 ComPtr<ITKVByteArray> CreateImageByteArray(IStream* stream);
 
-/// Whether a stream is null or empty, and so holds no picture.
-bool IsBlank(IStream* stream);
-
-/// The bytes of an object's picture; null when it has none.
+/// The bytes of an object's picture, which this makes it build; null when it has none.
 ComPtr<ITKVByteArray> PictureOf(ITKVGraphicObjectInstance& object);
 
 /// The level of the objects that show a picture. The reader gives it as a stream, from which the byte array is built
@@ -31,7 +28,7 @@ public:
     STDMETHODIMP get_ImageByteArray(ITKVByteArray** out) final {
         if (out) *out = nullptr;
         return Guarded([&] {
-            EnsureByteArray();
+            if (!ImageByteArray_) ImageByteArray_ = CreateImageByteArray(ImageData_.Get());
             return ImageByteArray_.CopyTo(out);
         });
     }
@@ -44,7 +41,7 @@ protected:
         Base::Walk(walk);
         walk(LUMORA_PROPERTY(ImageFormat), ImageFormatMap);
         const bool needsPicture = walk.Copying() || walk.Comparing() || walk.Saving();
-        if (needsPicture && !ImageByteArray_ && !IsBlank(ImageData_.Get())) EnsureByteArray();
+        if (needsPicture && ImageData_) ImageByteArray_ = PictureOf(*this);
         if (walk.Comparing()) {
             const ComPtr<ITKVByteArray> theirs = PictureOf(walk.Peer<Dual>());
             walk.SetEqual(InterfacesEqual(ImageByteArray_.Get(), theirs.Get()));
@@ -54,10 +51,6 @@ protected:
     }
 
 private:
-    void EnsureByteArray() {
-        if (!ImageByteArray_) ImageByteArray_ = CreateImageByteArray(ImageData_.Get());
-    }
-
     ComPtr<ITKVByteArray> ImageByteArray_;
 };
 

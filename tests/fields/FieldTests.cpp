@@ -150,18 +150,22 @@ TEST_CASE("copies and XML carry field strings that nobody has asked for") {
     check(loaded);
 }
 
-TEST_CASE("field strings whose build failed half-way are not kept") {
+TEST_CASE("field strings and Flash parameters whose build failed half-way are not kept") {
     StringNodes nodes({L"a", L"b"});
     const Field field = NewField(nodes.First());
+    const auto flash = Create<ITKVFlashObjectInstance>(CLSID_FlashObjectInstance);
+    CHECK_OK(Query<ITKVFlashObjectInstanceEx>(flash)->setParamValues(nodes.First()));
     {
         const ClassOverride full(CLSID_StringCollection, [] { return MakeTestObject<FullCollection>(); });
         ComPtr<IStringCollection> strings;
+        CHECK_HR(flash->get_ParamValues(strings.Put()), E_OUTOFMEMORY);
         CHECK_HR(field->get_FieldStrings(strings.Put()), E_OUTOFMEMORY);
         CHECK_HR(field->get_FieldStrings(strings.Put()), E_OUTOFMEMORY);
         CHECK_HR(field->CopyTo(NewField().Get(), VARIANT_FALSE), E_OUTOFMEMORY);
         CHECK_FALSE(TakeErrorDescription().empty());
     }
     CHECK(StringsOf(GET(field, FieldStrings)) == Strings{L"a", L"b"});
+    CHECK(StringsOf(GET(flash, ParamValues)) == Strings{L"a", L"b"});
 }
 
 TEST_CASE("a plain field copies into any field class, kind included, but none of those into it") {

@@ -104,6 +104,20 @@ TEST_CASE("an object without a picture copies, saves, and equals only those that
     }
 }
 
+TEST_CASE("a copy and both sides of a compare agree on an empty stream whose memory can be locked") {
+    const auto stream = NewMemoryStream();
+    HGLOBAL memory = nullptr;
+    REQUIRE_OK(GetHGlobalFromStream(stream.Get(), &memory));
+    REQUIRE(GlobalReAlloc(memory, 16, GMEM_MOVEABLE) == memory);
+    CHECK(Equal(NewGraphic(stream), NewGraphic(stream)));
+    const Graphic source = NewGraphic(stream);
+    CHECK(Equal(CloneOf(source), source));
+
+    const ClassOverride missing(CLSID_ByteArray, []() -> ComPtr<IUnknown> { RaiseError(E_ACCESSDENIED); });
+    VARIANT_BOOL equal;
+    CHECK_HR(NewGraphic()->Equals(NewGraphic(stream).Get(), &equal), E_ACCESSDENIED);
+}
+
 TEST_CASE("a blob field saves its current name") {
     const auto blob = Create<ITKVBlobFieldObjectInstance>(CLSID_BlobFieldObjectInstance);
     CHECK_OK(blob->put_FieldName(Bstr(L"old").Get()));
