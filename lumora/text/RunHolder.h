@@ -11,7 +11,10 @@ class RunHolder : public Persistent<Dual>, public Companion {
 public:
     using Interfaces = InterfaceList<Dual, Companion, PersistentInterfaces>;
 
-    STDMETHODIMP get_ParagraphElements(ITKVRuntimeParagraphElements**) final { return E_NOTIMPL; }
+    STDMETHODIMP get_ParagraphElements(ITKVRuntimeParagraphElements** out) final {
+        if (out) *out = nullptr;
+        return E_NOTIMPL;
+    }
     STDMETHODIMP put_ParagraphElements(ITKVRuntimeParagraphElements*) final { return E_NOTIMPL; }
 
     STDMETHODIMP getParagraphElements(_KVParagraphElement** out) final { return GetValue(runs_, out); }

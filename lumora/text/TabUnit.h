@@ -13,7 +13,11 @@ public:
     LUMORA_VALUE(LONG, AlignCharIndex, 0)
     LUMORA_VALUE(LONG, RunCount, 0)
 
-    STDMETHODIMP get_VisualToLogical(VARIANT* out) final { return out ? E_NOTIMPL : E_POINTER; }
+    STDMETHODIMP get_VisualToLogical(VARIANT* out) final {
+        if (!out) return E_POINTER;
+        VariantInit(out);
+        return E_NOTIMPL;
+    }
     STDMETHODIMP put_VisualToLogical(VARIANT) final { return E_NOTIMPL; }
 
     /// A host can set `RunCount` to anything, but is never told to read past the array.

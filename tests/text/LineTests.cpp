@@ -32,4 +32,19 @@ TEST_CASE("a line's runs are neither copied nor compared") {
     CHECK(Equal(line, clone));
 }
 
+TEST_CASE("what a tab unit does not offer leaves the caller nothing to release") {
+    const auto unit = Create<ITKVTabUnit>(CLSID_TabUnit);
+    const auto earlier = Create<ITKVRuntimeParagraphElements>(CLSID_RuntimeParagraphElements);
+    ITKVRuntimeParagraphElements* elements = earlier.Get();
+    CHECK_HR(unit->get_ParagraphElements(&elements), E_NOTIMPL);
+    CHECK(elements == nullptr);
+    CHECK_HR(unit->get_ParagraphElements(nullptr), E_NOTIMPL);
+
+    VARIANT order{};
+    order.vt = VT_UNKNOWN;
+    CHECK_HR(unit->get_VisualToLogical(&order), E_NOTIMPL);
+    CHECK(order.vt == VT_EMPTY);
+    CHECK_HR(unit->get_VisualToLogical(nullptr), E_POINTER);
+}
+
 }  // namespace lumora::test
