@@ -113,4 +113,23 @@ TEST_CASE("elements are filled from a run's record") {
     CHECK_HR(BoolBytesToVariantArray(joins, 3, nullptr), E_FAIL);
 }
 
+TEST_CASE("a list of runs becomes elements of their kinds in its order, or fails as a whole") {
+    wchar_t text[] = L"a";
+    BYTE flags[] = {0};
+    _KVParagraphElement run{nullptr, false, 0, 0, text, 1, flags, flags, nullptr, 0};
+    const _KVParagraphElement tab{&run, true, 0, 0, nullptr, 0, nullptr, nullptr, nullptr, 0};
+
+    const auto elements = ElementsFromRecords(&tab);
+    REQUIRE(GET(elements, Count) == 2);
+    ComPtr<ITKVRuntimeParagraphElement> first, second;
+    REQUIRE_OK(elements->get_Item(0, first.Put()));
+    REQUIRE_OK(elements->get_Item(1, second.Put()));
+    CHECK(Query<ITKVRuntimeParagraphTabElement>(first));
+    CHECK(GET(Query<ITKVRuntimeParagraphTextElement>(second), Text) == L"a");
+    CHECK(GET(ElementsFromRecords(nullptr), Count) == 0);
+
+    run.pIsWhiteSpace = nullptr;
+    CHECK_HR(Raised([&] { ElementsFromRecords(&tab); }), E_FAIL);
+}
+
 }  // namespace lumora::test
