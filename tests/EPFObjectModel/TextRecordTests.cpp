@@ -100,6 +100,8 @@ TEST_CASE("runs go to the last tab unit of their line, and keep their font colou
     CHECK_EQ(RunsOf(unit), L"tab/11 d/11 ");
     CheckValues(
         unit, {{L"Alignment", 5}, {L"Position", 100}, {L"AlignRunIndex", 1}, {L"AlignCharIndex", 2}, {L"RunCount", 2}});
+    // However many runs a host claims, it is never told to read past the array.
+    CHECK_OK(Query<ITKVTabUnit>(unit)->put_RunCount(1000));
     ULONG count = 0;
     const LONG* order = nullptr;
     REQUIRE_OK(unit->getVisualToLogical(&count, &order));
