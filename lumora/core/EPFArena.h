@@ -19,12 +19,12 @@ public:
     /// Uninitialised memory, or null when it cannot be had. The alignment is a fundamental one.
     void* Alloc(size_t size, size_t alignment) noexcept;
 
-    /// Zeroed values. Like the next two it raises E_OUTOFMEMORY.
+    /// Zeroed values. Like the next two it throws `std::bad_alloc`.
     template <class T>
     std::span<T> NewArray(size_t count) {
         static_assert(std::is_trivially_destructible_v<T>, "an arena runs no destructors");
         void* memory = count <= SIZE_MAX / sizeof(T) ? Alloc(count * sizeof(T), alignof(T)) : nullptr;
-        if (!memory) RaiseError(E_OUTOFMEMORY);
+        if (!memory) throw std::bad_alloc();
         const std::span values(static_cast<T*>(memory), count);
         std::uninitialized_value_construct(values.begin(), values.end());
         return values;

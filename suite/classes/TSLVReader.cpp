@@ -27,11 +27,12 @@ std::vector<BYTE> RestOf(IStream& stream) {
 }  // namespace
 
 HRESULT TSLVReader::AttachStream(IStream* stream) {
+    if (!stream) return E_POINTER;
     laterRecords_ = record_ = {};
     return Guarded(
         [&] {
             std::wstring().swap(text_);
-            data_ = stream ? RestOf(*stream) : std::vector<BYTE>();
+            data_ = RestOf(*stream);
             laterRecords_ = Unread(data_);
         },
         E_OUTOFMEMORY);

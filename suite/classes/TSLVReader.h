@@ -14,7 +14,7 @@ class TSLVReader : public ComObject, public ITSLVReader {
 public:
     using Interfaces = InterfaceList<ITSLVReader>;
 
-    /// Takes in the rest of the stream at once, and does not keep the stream. Null lets go of the data.
+    /// Takes in the rest of the stream at once, and does not keep the stream.
     STDMETHODIMP AttachStream(IStream* stream) final;
 
     STDMETHODIMP ReadRecordHeader(USHORT* tag, VARIANT_BOOL* end) final;

@@ -2,6 +2,8 @@
 
 #include "idl/TSLVReader.h"
 #include "tests/EPFObjectModel/PageFixtures.h"
+#include "tests/EPFObjectModel/ReaderSpy.h"
+#include "tests/support/AllocationWatch.h"
 #include "tests/support/ClassOverride.h"
 #include "tests/support/PersistContext.h"
 #include "tests/support/SamplePage.h"
@@ -179,6 +181,22 @@ TEST_CASE("a record is refused without its owner or a record that it names") {
     }
 }
 
+TEST_CASE("a record that does not fit into memory is refused") {
+    const Variant data = Encode({Page(), Report(), Group(std::vector<DWORD>(9000), L"")}).AsVariant();
+    const auto factory = NewFactory();
+    REQUIRE_OK(ResultOf(data, factory));
+
+    AllocationWatch watch;
+    std::set<HRESULT> results;
+    for (size_t granted = 0;; ++granted) {
+        watch.Refuse(granted, 1);
+        const HRESULT result = ResultOf(data, factory);
+        if (!watch.StopRefusing()) break;
+        if (TakeErrorDescription().ends_with(L"record 3 (tag 76) does not fit into memory")) results.insert(result);
+    }
+    CHECK(results == std::set{E_FAIL});
+}
+
 TEST_CASE("suppression carries over to later pages, but not from a read that failed") {
     const auto factory = NewFactory();
     FailureOf({kSuppressSecondGraphics, kSuppressOle, Section()}, factory);
@@ -218,7 +236,8 @@ TEST_CASE("without the class object of the field format only pages with fields f
     CHECK(ReadPage(section + Records{Field()}, factory));
 }
 
-TEST_CASE("a factory keeps neither the data nor anything of the page") {
+TEST_CASE("a factory keeps its reader, but neither the data nor anything of the page") {
+    ReaderSpy spy;
     const auto factory = NewFactory();
     const auto bytes = Create<ITKVByteArray>(CLSID_ByteArray);
     const ClassOverride watched(CLSID_ByteArray, [&] { return bytes; });
@@ -230,6 +249,7 @@ TEST_CASE("a factory keeps neither the data nor anything of the page") {
     CHECK_EQ(referencesTo(font.Get()), 1);
     FailureOf({Section()}, factory);
     CHECK_EQ(referencesTo(bytes.Get()), before);
+    CHECK_EQ(spy.readersMade, 1);
 }
 
 TEST_CASE("a page from the reader equals its clones and what its XML loads as") {

@@ -27,7 +27,7 @@ TEST_CASE("an arena aligns each request and refuses one that would overflow") {
         REQUIRE_EQ(reinterpret_cast<uintptr_t>(&arena.New<double>()) % alignof(double), 0);
     }
     CHECK_FALSE(arena.Alloc(SIZE_MAX / 4 + 2, 1));
-    CHECK_HR(Raised([&] { arena.NewArray<DWORD>(SIZE_MAX / 4 + 2); }), E_OUTOFMEMORY);
+    CHECK_THROWS_AS(arena.NewArray<DWORD>(SIZE_MAX / 4 + 2), std::bad_alloc);
 }
 
 TEST_CASE("an arena's sink stores where it has copied a text") {

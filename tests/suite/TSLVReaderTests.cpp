@@ -70,9 +70,7 @@ TEST_CASE("a value never reaches beyond its record") {
     CHECK(Next(reader, &ITSLVReader::ReadWord) == 7);
     CHECK(!Next(reader, &ITSLVReader::ReadByte));
     CHECK(NextTag(reader) == 2);
-
-    CHECK_OK(reader->AttachStream(nullptr));
-    CHECK(!NextTag(reader));
+    CHECK_HR(reader->AttachStream(nullptr), E_POINTER);
 }
 
 TEST_CASE("an embedded record narrows what remains, and the next header passes over both") {

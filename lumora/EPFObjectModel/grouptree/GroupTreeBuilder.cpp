@@ -17,11 +17,6 @@ enum Tag : WORD {
 constexpr BYTE kChildrenAreLoaded = 0x01;
 constexpr BYTE kHierarchicalGroup = 0x02;
 
-/// Unlike any other field, this one fails with E_FAIL whatever the reader answered.
-PathIndexes ReadPath(RecordCursor& in, WORD level) try { return in.DWords(level); } catch (const _com_error&) {
-    in.Refuse(L"has a path that cannot be read");
-}
-
 }  // namespace
 
 void GroupTreeBuilder::HandleRecord(RecordCursor& in) {
@@ -54,7 +49,7 @@ void GroupTreeBuilder::ReadNodeRecord(RecordCursor& in) {
     Ref<GroupTreeNode> node = MakeBorrower<GroupTreeNode>(arena_);
     const WORD level = in.Word();
     node->setGroupName(in.String());
-    const PathIndexes path = ReadPath(in, level);
+    const PathIndexes path = in.Path(level);
     PlacedGroup& parent = placement_->FindParentByPath(path, in.Place());
     node->setGroupPath(level, path.data());
     node->put_NumberOfChildren(in.DWord());

@@ -22,8 +22,8 @@ std::wstring FormatPath(std::span<const ULONG> path) {
 }  // namespace
 
 EPFTotallerNodeID::EPFTotallerNodeID(RecordCursor& in) {
-    path_ = in.DWords(in.Word());
-    texts_.name = in.String();
+    path_ = in.Path(in.Word());
+    texts_.name = in.RefuseOnFailure(L"has a name that cannot be read", [&] { return in.String(); });
     texts_.namePath = in.OptionalString();
     // Once here, since any number of sections may name one long path.
     texts_.dataContext = in.Arena().CopyText(FormatPath(path_));

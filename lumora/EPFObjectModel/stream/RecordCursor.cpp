@@ -1,5 +1,7 @@
 #include "lumora/EPFObjectModel/stream/RecordCursor.h"
 
+#include <algorithm>
+
 #include "lumora/core/EPFArenaSink.h"
 
 namespace lumora {
@@ -48,9 +50,10 @@ const wchar_t* RecordCursor::String(Where where) {
     return text;
 }
 
-std::span<const ULONG> RecordCursor::DWords(WORD count, Where where) {
+std::span<const ULONG> RecordCursor::Path(WORD count, Where where) {
     const std::span values = arena_.NewArray<ULONG>(count);
-    for (ULONG& value : values) value = DWord(where);
+    const auto read = [&] { std::ranges::generate(values, [&] { return DWord(where); }); };
+    RefuseOnFailure(L"has a path that cannot be read", read, where);
     return values;
 }
 

@@ -35,6 +35,14 @@ public:
         return records[index];
     }
 
+    /// Runs a step of the read. Where that fails, the record is refused: E_FAIL, whatever the failure was.
+    template <class Step>
+    auto RefuseOnFailure(const wchar_t* reason, Step step, Where where = Where::current()) const try {
+        return step();
+    } catch (const _com_error&) {
+        Refuse(reason, where);
+    }
+
     ULONG Remaining(Where where = Where::current());
     /// Newer engines add fields at the end of a record.
     bool HasMore(Where where = Where::current()) { return Remaining(where) > 0; }
@@ -72,8 +80,8 @@ public:
     /// Also null at the end of the record.
     const wchar_t* OptionalString(Where where = Where::current()) { return HasMore(where) ? String(where) : nullptr; }
 
-    /// So many `DWord`s in the arena.
-    std::span<const ULONG> DWords(WORD count, Where where = Where::current());
+    /// A group's path of so many indexes, in the arena.
+    std::span<const ULONG> Path(WORD count, Where where = Where::current());
 
     /// Gives the tag of the record embedded here. From now on the cursor reads that record.
     WORD EnterEmbedded(Where where = Where::current());

@@ -18,7 +18,13 @@ ComPtr<IStream> StreamOver(SAFEARRAY& data) {
     return stream;
 }
 
-/// Has a factory's reader for one read. It goes back only if it lets go of the stream, and so of the caller's array.
+/// A reader may keep its stream, and with it the caller's array, until it is given another. Tells whether it took one.
+bool DetachStream(ITSLVReader& reader) noexcept {
+    ComPtr<IStream> empty;
+    return SUCCEEDED(CreateStreamOnHGlobal(nullptr, TRUE, empty.Put())) && SUCCEEDED(reader.AttachStream(empty.Get()));
+}
+
+/// Has a factory's reader for one read. It goes back only if it lets go of the stream.
 class ReaderLoan {
 public:
     explicit ReaderLoan(ComPtr<ITSLVReader>& home) : home_(home), reader_(std::move(home)) {
@@ -27,7 +33,7 @@ public:
     ReaderLoan(const ReaderLoan&) = delete;
     ReaderLoan& operator=(const ReaderLoan&) = delete;
     ~ReaderLoan() {
-        if (SUCCEEDED(reader_->AttachStream(nullptr))) home_ = std::move(reader_);
+        if (DetachStream(*reader_)) home_ = std::move(reader_);
     }
 
     ITSLVReader& Reader() const noexcept { return *reader_; }
@@ -57,7 +63,11 @@ void RecordSource::ReadRecords(SAFEARRAY& data, EPFArena& arena, const Handler& 
         CheckHResult(reader.ReadRecordHeader(&tag, &end));
         if (end || tag == kEndOfRecords) return;
         RecordCursor record(reader, arena, {tag, position});
-        handle(record);
+        try {
+            handle(record);
+        } catch (const std::bad_alloc&) {
+            record.Refuse(L"does not fit into memory");
+        }
     }
 }
 
