@@ -69,9 +69,11 @@ HRESULT ItemList::NewEnumerator(IUnknown** out) const noexcept {
     if (!out) return E_POINTER;
     *out = nullptr;
     const auto enumerate = [&] {
+        // A host's object may change the list while it is being queried.
+        const std::vector<ComPtr<IDispatch>> items = items_;
         std::vector<Variant> snapshot;
-        snapshot.reserve(items_.size());
-        for (const ComPtr<IDispatch>& item : items_) snapshot.emplace_back(Query<IDispatch>(item));
+        snapshot.reserve(items.size());
+        for (const ComPtr<IDispatch>& item : items) snapshot.emplace_back(Query<IDispatch>(item));
         *out = Enumerate(std::move(snapshot)).Detach();
     };
     return Guarded(enumerate, E_OUTOFMEMORY);

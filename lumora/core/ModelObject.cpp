@@ -26,7 +26,7 @@ HRESULT ModelObject::CompareProperties(IDispatch* self, IDispatch* other, VARIAN
 HRESULT ModelObject::Serialize(PropertyWalk::Mode saveOrLoad, IUnknown* node, IUnknown* context) noexcept {
     ComPtr<IXMLDOMElement> element;
     const HRESULT queried = node ? node->QueryInterface(IID_IXMLDOMElement, element.PutVoid()) : E_NOINTERFACE;
-    if (FAILED(queried)) return ReportError(queried == E_NOINTERFACE ? E_INVALIDARG : queried);
+    if (FAILED(queried)) return SetErrorInfoAndReturn(_com_error(queried == E_NOINTERFACE ? E_INVALIDARG : queried));
 
     PropertyWalk walk(saveOrLoad, element.Get(), context);
     return Guarded(

@@ -63,7 +63,7 @@ private:
         const LONG count = items_.Count();
         if (count > 0) PassOnFailure(target.EnsureCapacity(count));
         for (LONG index = 0; index < count && items_.Has(index); ++index) {
-            PassOnFailure(target.Add(walk.ForTarget(At(index).Get()).Get()));
+            PassOnFailure(target.Add(walk.ForTarget(At(index)).Get()));
         }
     }
 

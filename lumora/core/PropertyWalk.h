@@ -84,9 +84,10 @@ public:
 
     void SetEqual(bool equal) noexcept { *equal_ = ToVariantBool(equal); }
 
-    /// What the target gets of an object: a clone in a deep copy, else the object itself.
+    /// What the target gets of an object: a clone in a deep copy, else the object itself. The object is
+    /// held meanwhile, because a host's object inside it may take it from its owner.
     template <class Interface>
-    ComPtr<Interface> ForTarget(Interface* object) const {
+    ComPtr<Interface> ForTarget(ComPtr<Interface> object) const {
         if (!object || !deep_) return object;
         ComPtr<CommonInterfaceOf<Interface>> clone;
         PassOnFailure(object->Clone(deep_, clone.Put()));
@@ -133,7 +134,7 @@ private:
         if constexpr (std::is_same_v<Member, Text>) {
             PassOnFailure((target.*put)(Bstr(member.Get()).Get()));  // a borrowed text has no length prefix
         } else if constexpr (kIsObject<Member>) {
-            PassOnFailure((target.*put)(ForTarget(member.Get()).Get()));
+            PassOnFailure((target.*put)(ForTarget(member).Get()));
         } else if constexpr (kIsFlag<Member>) {
             PassOnFailure((target.*put)(ToVariantBool(IsSet(member))));
         } else {

@@ -25,7 +25,7 @@ public:
         if (walk.Copying() || walk.Saving()) list.EnsureCollection();
         if (!walk.Copying()) return walk(Property{property.name, list.collection_, property.get, property.put});
 
-        ComPtr<IStringCollection> copy = walk.ForTarget(list.collection_.Get());
+        ComPtr<IStringCollection> copy = walk.ForTarget(list.collection_);
         if (ofPeer) {
             ofPeer->collection_ = std::move(copy);
             return;

@@ -3,8 +3,9 @@
 namespace lumora {
 namespace {
 
-bool GroupsMatch(ITKVGroupTreeNodeID* ours, ITKVGroupTreeNodeID* theirs) {
-    if (!ours || !theirs) return ours == theirs;
+/// Holds our group, because theirs may be a host's, which can take it from its context meanwhile.
+bool GroupsMatch(ComPtr<ITKVGroupTreeNodeID> ours, ITKVGroupTreeNodeID* theirs) {
+    if (!ours || !theirs) return ours.Get() == theirs;
     VARIANT_BOOL matched = VARIANT_FALSE;
     CheckHResult(ours->MatchID(theirs, &matched));
     return matched != VARIANT_FALSE;
@@ -29,7 +30,7 @@ HRESULT SubreportContext::MatchSubreport(ITKVSubreportContext* other, VARIANT_BO
         CheckHResult(other->get_PageNumber(&pageNumber));
         CheckHResult(other->get_ContainingGroupInfo(group.Put()));
 
-        *matched = ToVariantBool(GroupsMatch(ContainingGroupInfo_.Get(), group.Get()) &&
+        *matched = ToVariantBool(GroupsMatch(ContainingGroupInfo_, group.Get()) &&
                                  NamesMatch(name, Bstr(SubreportName_.Get())) && index == SubreportIndex_ &&
                                  pageNumber == PageNumber_);
     });

@@ -189,6 +189,8 @@ TEST_CASE("a persistent class saves its elements in order, and refuses what is n
         const auto persistable = Query<IXmlPersistable>(sample.Object());
         CHECK_HR(persistable->Save(NewDocument().Get(), 1, nullptr), E_INVALIDARG);
         CHECK_HR(persistable->Load(nullptr, nullptr), E_INVALIDARG);
+        ComPtr<IErrorInfo> error;
+        CHECK_HR(GetErrorInfo(0, error.Put()), S_FALSE);
         CHECK(sample.Equals(row.CreateSample()));
     });
 }

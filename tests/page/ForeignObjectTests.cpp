@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "tests/page/Samples.h"
 #include "tests/support/TestObject.h"
 #include "tests/support/Xml.h"
@@ -9,13 +11,28 @@ namespace {
 template <class Dual>
 class Foreign : public TestDual<Dual> {
 public:
+    /// What the host does the next time that its object is queried or refuses a call.
+    std::function<void()> whenCalled;
+
+    STDMETHODIMP QueryInterface(REFIID iid, void** out) final {
+        CallBack();
+        return TestDual<Dual>::QueryInterface(iid, out);
+    }
     STDMETHODIMP Clone(VARIANT_BOOL, Dual**) final { return Refuse(); }
     STDMETHODIMP CopyTo(Dual*, VARIANT_BOOL) final { return Refuse(); }
     STDMETHODIMP Equals(Dual*, VARIANT_BOOL*) final { return Refuse(); }
     STDMETHODIMP get_ClassName(BSTR*) final { return Refuse(); }
 
 protected:
-    static HRESULT Refuse() { return CreateAndSetErrorInfo(E_ABORT, L"Refused"); }
+    HRESULT Refuse() {
+        CallBack();
+        return CreateAndSetErrorInfo(E_ABORT, L"Refused");
+    }
+
+private:
+    void CallBack() {
+        if (whenCalled) std::exchange(whenCalled, nullptr)();
+    }
 };
 
 #define REFUSED_PROPERTY(Type, Name)       \
@@ -67,6 +84,20 @@ private:
     REFUSED_PROPERTY(VARIANT_BOOL, Highlight)
     STDMETHODIMP IsPropertyOverridden(KvOverriddenPropertyEnum, VARIANT_BOOL*) final { return Refuse(); }
 };
+
+class ForeignGroupID : public Foreign<ITKVGroupTreeNodeID> {
+    REFUSED_PROPERTY(BSTR, GroupName)
+    REFUSED_PROPERTY(LONG, GroupLevel)
+    REFUSED_PROPERTY(VARIANT, GroupPath)
+    REFUSED_PROPERTY(BSTR, GroupNamePath)
+    STDMETHODIMP MatchID(ITKVGroupTreeNodeID*, VARIANT_BOOL*) final { return Refuse(); }
+};
+
+/// Whether there is a reference beside the test's one.
+bool IsHeldByAnother(IUnknown* object) {
+    object->AddRef();
+    return object->Release() > 1;
+}
 
 void CheckRefused(HRESULT result) {
     CHECK_HR(result, E_ABORT);
@@ -138,6 +169,52 @@ TEST_CASE("a question that a foreign object cannot answer fails, and answers no"
     VARIANT_BOOL matched = VARIANT_TRUE;
     CHECK_HR(context->MatchSubreport(MakeTestObject<ForeignContext>().Get(), &matched), E_ABORT);
     CHECK(matched == VARIANT_FALSE);
+}
+
+TEST_CASE("a collection that the host takes from its page lives until it has been cloned") {
+    const Page page = NewPage();
+    const auto sections = GET(page, SectionInstances);
+    const auto foreign = MakeTestObject<ForeignSection>();
+    CHECK_OK(sections->Add(foreign.Get()));
+    bool held = false;
+    foreign->whenCalled = [&] {
+        page->put_SectionInstances(nullptr);
+        held = IsHeldByAnother(sections.Get());
+    };
+    Page clone;
+    CheckRefused(page->Clone(VARIANT_TRUE, clone.Put()));
+    CHECK(held);
+}
+
+TEST_CASE("a group that the host takes from its subreport context lives until it has been matched") {
+    const auto ours = Create<ITKVSubreportContext>(CLSID_SubreportContext);
+    const auto theirs = CloneOf(ours);
+    const auto group = NewGroupID(L"North");
+    const auto foreign = MakeTestObject<ForeignGroupID>();
+    CHECK_OK(ours->put_ContainingGroupInfo(group.Get()));
+    CHECK_OK(theirs->put_ContainingGroupInfo(foreign.Get()));
+    bool held = false;
+    foreign->whenCalled = [&] {
+        ours->put_ContainingGroupInfo(nullptr);
+        held = IsHeldByAnother(group.Get());
+    };
+    VARIANT_BOOL matched;
+    CheckRefused(ours->MatchSubreport(theirs.Get(), &matched));
+    CHECK(held);
+}
+
+TEST_CASE("an enumerator gets the entries of the moment, even if one of them empties the collection") {
+    const auto sections = Create<ITKVSectionInstances>(CLSID_SectionInstances);
+    const auto foreign = MakeTestObject<ForeignSection>();
+    const auto last = Create<ITKVSectionInstance>(CLSID_SectionInstance);
+    CHECK_OK(sections->Add(foreign.Get()));
+    CHECK_OK(sections->Add(last.Get()));
+    foreign->whenCalled = [&] { sections->RemoveAll(); };
+
+    const auto enumerator = Query<IEnumVARIANT>(GET(sections, _NewEnum));
+    Variant entries[2];
+    CHECK_OK(enumerator->Next(2, entries, nullptr));
+    CHECK(IsSameObject(entries[1].pdispVal, last.Get()));
 }
 
 TEST_CASE("a held object that cannot save itself is saved as null") {
