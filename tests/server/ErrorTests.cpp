@@ -3,6 +3,7 @@
 #include "idl/ExtendedErrorInfo.h"
 #include "tests/support/Objects.h"
 #include "tests/support/Registry.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/ShortControls.h"
 
 namespace lumora::test {
@@ -59,6 +60,15 @@ TEST_CASE("an error that a host keeps does not lock the server") {
     const ComPtr<IErrorInfo> error = ErrorOfFailedSearch();
     CHECK_OK(LumoraServer().CanUnloadNow());
     CHECK_HR(SuiteServer().CanUnloadNow(), S_FALSE);
+}
+
+TEST_CASE("the server raises and catches its errors in a host that has GCC's shared unwinder loaded") {
+    const ScratchFolder folder;
+    const Library namesake(LoadLibraryW(folder.Copy(L"qzlocale-1-0.dll", L"libgcc_s_dw2-1.dll").c_str()));
+    REQUIRE(namesake);
+    const Server server(folder.Copy(L"Lumora.dll"));
+    const auto page = server.Create<ITKVPageObjectInstance>(CLSID_PageObjectInstance);
+    CHECK_HR(page->get_SectionInstances(nullptr), E_POINTER);
 }
 
 }  // namespace lumora::test
