@@ -64,7 +64,9 @@ TEST_CASE("an error that a host keeps does not lock the server") {
 
 TEST_CASE("the server raises and catches its errors in a host that has GCC's shared unwinder loaded") {
     const ScratchFolder folder;
-    const Library namesake(LoadLibraryW(folder.Copy(L"qzlocale-1-0.dll", L"libgcc_s_dw2-1.dll").c_str()));
+    // The namesake must not start, or its own run time would find it and keep it loaded.
+    const std::wstring path = folder.Copy(L"qzlocale-1-0.dll", L"libgcc_s_dw2-1.dll");
+    const Library namesake(LoadLibraryExW(path.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES));
     REQUIRE(namesake);
     const Server server(folder.Copy(L"Lumora.dll"));
     const auto page = server.Create<ITKVPageObjectInstance>(CLSID_PageObjectInstance);
