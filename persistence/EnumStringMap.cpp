@@ -18,9 +18,9 @@ const EnumStringMap::Entry* FindName(const EnumStringMap& table, std::wstring_vi
 
 }  // namespace
 
-Bstr EnumStringMap::NameFromValue(LONG value) const noexcept {
+Bstr EnumStringMap::NameFromValue(LONG value) const {
     const Entry* entry = std::ranges::find(entries, value, &Entry::value);
-    return Bstr::Adopt(SysAllocString(entry != entries.end() ? entry->name : defaultEntry.name));
+    return Bstr(entry != entries.end() ? entry->name : defaultEntry.name);
 }
 
 LONG EnumStringMap::ValueFromName(const wchar_t* name, LONG fallback) const noexcept {

@@ -18,8 +18,8 @@ struct EnumStringMap {
     /// Stands in for a value or name that is not in the table, if it has a name itself.
     Entry defaultEntry{-1, nullptr};
 
-    /// The value's name, else the default name. Null when there is neither, or no memory.
-    Bstr NameFromValue(LONG value) const noexcept;
+    /// The value's name, else the default name. Null when there is neither.
+    Bstr NameFromValue(LONG value) const;
 
     /// The value of exactly this name, else the default value, else the fallback.
     LONG ValueFromName(const wchar_t* name, LONG fallback) const noexcept;

@@ -23,11 +23,12 @@ Bstr CurrentVersion(IXmlPersistContext& context) {
     return version;
 }
 
-/// Null when the attribute is missing, empty or cannot be read.
+/// Null when the attribute is missing, empty or cannot be read. Raises a lack of memory.
 Bstr OwnVersion(IXMLDOMElement* element) try {
     Bstr version = dom::GetAttribute(element, xml::kVersionAttribute);
     return IsNullOrEmpty(version.Get()) ? Bstr() : std::move(version);
-} catch (const _com_error&) {
+} catch (const _com_error& error) {
+    if (error.Error() == E_OUTOFMEMORY) throw;
     return {};
 }
 

@@ -116,9 +116,10 @@ ComPtr<IXmlPersistable> ReadObjectElement(IXMLDOMElement* element, ITKVObjectCre
     return std::move(found.object);
 }
 
-Bstr ClassNameOf(IXmlPersistable& object) noexcept {
+Bstr ClassNameOf(IXmlPersistable& object) {
     Bstr className;
-    object.GetPersistClassName(className.Put());
+    const HRESULT result = object.GetPersistClassName(className.Put());
+    if (result == E_OUTOFMEMORY) PassOnFailure(result);
     return className;
 }
 

@@ -22,8 +22,9 @@ void WriteObjectElement(IXMLDOMElement* element, IXmlPersistable* object, IUnkno
 /// The object that the context knows by the element's identifiers, else a new one loaded from the element, else null.
 ComPtr<IXmlPersistable> ReadObjectElement(IXMLDOMElement* element, ITKVObjectCreator* creator, IUnknown* context);
 
-/// The name for "xsi:type"; null when the object does not tell.
-Bstr ClassNameOf(IXmlPersistable& object) noexcept;
+/// The name for "xsi:type"; null when the object does not tell. Raises a lack of memory, which would otherwise leave a
+/// document that cannot be loaded.
+Bstr ClassNameOf(IXmlPersistable& object);
 
 /// An empty object of the class and version that the element names; null when it names none. Without a creator the
 /// context's is asked.
