@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <atomic>
 #include <new>
 
 namespace __gnu_cxx {
@@ -22,6 +23,14 @@ struct ThreadBlock {
     ThreadState state;
 };
 
+/// For a thread that first needs its block when the heap is empty. It must keep one and the same record through an
+/// exception, even if memory comes back meanwhile, or the run time ends the process.
+struct SpareBlock {
+    ThreadBlock block;
+    std::atomic<bool> isTaken = false;
+};
+constinit SpareBlock spareBlocks[64];
+
 /// A fiber-local slot, because freeing one also frees what every thread has put into it.
 class ThreadBlocks {
 public:
@@ -33,14 +42,27 @@ public:
 
     ThreadBlock* Current() const noexcept {
         if (void* block = FlsGetValue(slot_)) return static_cast<ThreadBlock*>(block);
-        void* memory = HeapAlloc(GetProcessHeap(), 0, sizeof(ThreadBlock));
+        void* memory = Allocate();
         if (memory && FlsSetValue(slot_, memory)) return new (memory) ThreadBlock;
         Free(memory);
         return nullptr;
     }
 
 private:
+    static void* Allocate() noexcept {
+        if (void* memory = HeapAlloc(GetProcessHeap(), 0, sizeof(ThreadBlock))) return memory;
+        for (SpareBlock& spare : spareBlocks) {
+            if (!spare.isTaken.exchange(true)) return &spare.block;
+        }
+        return nullptr;
+    }
+
     static void WINAPI Free(void* block) noexcept {
+        for (SpareBlock& spare : spareBlocks) {
+            if (block != &spare.block) continue;
+            spare.isTaken = false;
+            return;
+        }
         if (block) HeapFree(GetProcessHeap(), 0, block);
     }
 
@@ -50,7 +72,7 @@ private:
 // Made before every other global and destroyed after them, so that they may throw and release objects.
 [[gnu::init_priority(101)]] ThreadBlocks threadBlocks;
 
-// A thread that has no block must still be able to throw, if only to say that memory has run out.
+// A thread that gets no block at all must still be able to throw, if only to say that memory has run out.
 ExceptionGlobals lastResort;
 
 }  // namespace
