@@ -1,7 +1,5 @@
 #include "tests/support/AllocationWatch.h"
 
-#include <olectl.h>
-
 #include <cstdlib>
 #include <unordered_set>
 
@@ -114,6 +112,10 @@ HRESULT WINAPI CopyVariant(VARIANT* target, VARIANT* source) {
     return allocates && Refuses() ? E_OUTOFMEMORY : VariantCopy(target, source);
 }
 
+HRESULT WINAPI CreateMemoryStream(HGLOBAL memory, BOOL takeOver, IStream** stream) {
+    return Refuses() ? E_OUTOFMEMORY : CreateStreamOnHGlobal(memory, takeOver, stream);
+}
+
 void WatchServer(ImportPatch& server) {
     server.Divert("malloc", Malloc);
     server.Divert("calloc", Calloc);
@@ -129,6 +131,7 @@ void WatchServer(ImportPatch& server) {
     server.Divert("SysAllocStringLen", AllocateStringOfLength);
     server.Divert("SafeArrayCreateVector", CreateVector);
     server.Divert("VariantCopy", CopyVariant);
+    server.Divert("CreateStreamOnHGlobal", CreateMemoryStream);
 }
 
 void WatchTaskMemory(ImportPatch& module) {
