@@ -1,4 +1,5 @@
 #include "tests/grouptree/Groups.h"
+#include "tests/support/ClassOverride.h"
 #include "tests/support/Nesting.h"
 
 namespace lumora::test {
@@ -148,6 +149,24 @@ TEST_CASE("a gap in the tree ahead of the wanted node fails the search") {
         CHECK_HR(NameSearchResult(TreeOf(root), L"Wanted"), byName);
     }
     CHECK_FALSE(FindByNames(TreeOf(nullptr), L"\\"));
+}
+
+TEST_CASE("a search that cannot make the tree's new root fails and leaves the tree as it was") {
+    const Tree tree = World();
+    const Node europe = NodeAt(tree, {1});
+    const ClassOverride missing(CLSID_GroupTreeNodes, []() -> ComPtr<IUnknown> { RaiseError(E_ACCESSDENIED); });
+    CHECK_HR(PathSearchResult(tree, PathOf({1})), E_ACCESSDENIED);
+    CHECK_HR(NameSearchResult(tree, L"Europe"), E_ACCESSDENIED);
+    CHECK(OutlineOf(tree) == kWholeTree);
+
+    // A node cannot be had without its collection, whether activated or cloned.
+    Node node = europe;
+    CHECK_HR(
+        CoCreateInstance(CLSID_GroupTreeNode, nullptr, CLSCTX_INPROC_SERVER, IID_ITKVGroupTreeNode, node.PutVoid()),
+        E_ACCESSDENIED);
+    CHECK_FALSE(node);
+    CHECK_HR(europe->Clone(VARIANT_TRUE, node.Put()), E_ACCESSDENIED);
+    CHECK_FALSE(node);
 }
 
 TEST_CASE("a search through nodes that hold each other stops at the nesting limit") {

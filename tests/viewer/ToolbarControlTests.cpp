@@ -1,3 +1,4 @@
+#include "tests/support/ClassOverride.h"
 #include "tests/support/Objects.h"
 
 namespace lumora::test {
@@ -31,6 +32,17 @@ TEST_CASE("a control's joined size is fixed by its first reading, and no copy ca
 
     CHECK(CALL(CloneOf(button), GetWidthAndUnit) == L"20.0pt");
     CHECK(CALL(CloneOf(button), GetHeightAndUnit) == L"7.0mm");
+}
+
+TEST_CASE("a combo box whose list cannot be activated starts without one") {
+    using ComboBox = ComPtr<ITKVToolbarComboBoxControl>;
+    CHECK(GET(GET(Create<ITKVToolbarComboBoxControl>(CLSID_ToolbarComboBoxControl), ListItems), Count) == 0);
+
+    const ClassOverride missing(CLSID_ToolbarListItemCollection,
+                                []() -> ComPtr<IUnknown> { RaiseError(E_ACCESSDENIED); });
+    const ComboBox box = Create<ITKVToolbarComboBoxControl>(CLSID_ToolbarComboBoxControl);
+    CHECK_FALSE(GET(box, ListItems));
+    CHECK(Equal(box, CloneOf(box)));
 }
 
 TEST_CASE("a control copies a plain text, lends its copy, and takes null for empty") {
