@@ -34,8 +34,8 @@ HRESULT ClassObject::LockServer(BOOL lock) {
     return S_OK;
 }
 
-std::wstring ClassObject::PersistName() const {
-    return L"KorvelReports12." + std::wstring(name);
+std::wstring PersistName(const wchar_t* className) {
+    return L"KorvelReports12." + std::wstring(className);
 }
 
 }  // namespace lumora

@@ -7,6 +7,9 @@
 
 namespace lumora {
 
+/// A class's ProgID up to its second dot, which is how a saved object names its class.
+std::wstring PersistName(const wchar_t* className);
+
 /// One entry of a module's object map, which is also the class's COM class object. It lives as long as the module,
 /// and every reference to it locks the module.
 class ClassObject final : public IClassFactory {
@@ -20,8 +23,7 @@ public:
     STDMETHODIMP CreateInstance(IUnknown* outer, REFIID iid, void** out) final;
     STDMETHODIMP LockServer(BOOL lock) final;
 
-    /// The ProgID up to its second dot, which is how a saved object names its class.
-    std::wstring PersistName() const;
+    std::wstring PersistName() const { return lumora::PersistName(name); }
 
     const CLSID& clsid;
     const wchar_t* const name;

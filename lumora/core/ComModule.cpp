@@ -27,6 +27,15 @@ ComPtr<ITypeLib> ComModule::TypeLibrary() {
     return typeLibrary_;
 }
 
+GUID ComModule::TypeLibraryId() {
+    const ComPtr<ITypeLib> library = TypeLibrary();
+    TLIBATTR* attributes = nullptr;
+    CheckHResult(library->GetLibAttr(&attributes));
+    const GUID id = attributes->guid;
+    library->ReleaseTLibAttr(attributes);
+    return id;
+}
+
 }  // namespace lumora
 
 // The two exports that are the same in every server.

@@ -26,6 +26,8 @@ public:
 
     /// The library in the module's own resources, loaded on first use. Raises a failure to load it.
     ComPtr<ITypeLib> TypeLibrary();
+    /// The identifier of that library, under which the module's classes are registered.
+    GUID TypeLibraryId();
 
 private:
     std::span<ClassObject> objectMap_;

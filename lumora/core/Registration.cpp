@@ -2,8 +2,8 @@
 
 #include "brix_util/ThisModule.h"
 #include "brix_util/tq_error.h"
-#include "idl/LumoraLib.h"
 #include "idl/Registrar.h"
+#include "lumora/core/ComModule.h"
 
 namespace lumora {
 namespace {
@@ -37,27 +37,27 @@ std::wstring RegistryText(REFGUID guid) {
     return text;
 }
 
-void UpdateRegistry(const ClassObject& entry, bool registering) {
+void UpdateRegistry(REFCLSID clsid, const wchar_t* className, UINT script, bool registering) {
     const Apartment apartment;
     ComPtr<IRegistrar> registrar;
     CheckHResult(CoCreateInstance(CLSID_Registrar, nullptr, CLSCTX_INPROC_SERVER, IID_IRegistrar, registrar.PutVoid()));
 
-    const std::wstring name = entry.name;
+    const std::wstring name = className;
     const std::wstring path = ModulePath(ThisModule());
     const std::pair<const wchar_t*, std::wstring> replacements[] = {
-        {L"UUID", RegistryText(entry.clsid)},
+        {L"UUID", RegistryText(clsid)},
         {L"HelpString", name + L" Class 12.0"},
-        {L"ProgID", entry.PersistName() + L".1"},
+        {L"ProgID", PersistName(className) + L".1"},
         {L"VIProgID", L"KorvelReports." + name},
         {L"TypeLibVersion", L"12.0"},
-        {L"TypeLibUUID", RegistryText(LIBID_LUMORALib)},
+        {L"TypeLibUUID", RegistryText(TheModule().TypeLibraryId())},
         {L"APPID", {}},
         {L"MODULE", Quoted(path)},
     };
     for (const auto& [key, value] : replacements) CheckHResult(registrar->AddReplacement(key, value.c_str()));
 
-    CheckHResult(registering ? registrar->ResourceRegister(path.c_str(), entry.script, L"REGISTRY")
-                             : registrar->ResourceUnregister(path.c_str(), entry.script, L"REGISTRY"));
+    CheckHResult(registering ? registrar->ResourceRegister(path.c_str(), script, L"REGISTRY")
+                             : registrar->ResourceUnregister(path.c_str(), script, L"REGISTRY"));
 }
 
 }  // namespace lumora

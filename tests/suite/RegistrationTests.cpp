@@ -1,3 +1,4 @@
+#include "idl/SuiteLib.h"
 #include "tests/support/Registry.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -25,6 +26,7 @@ TEST_CASE("the stand-ins neither replace nor remove a class that another server 
         CHECK(RegistryTree(held) == theirs);
         CHECK(RegistryTree(L"KorvelReports.ExtendedErrorInfo") == L"<none>");
         CHECK(IsServedBy(CLSID_ReportPartID, BesideProgram(L"LumoraSuite.dll")));
+        CHECK(RegistryTree(ClassKey(CLSID_ReportPartID) + L"\\TypeLib") == L"=" + GuidText(LIBID_LUMORASUITELib));
 
         CHECK_OK(SuiteServer().Unregister());
         CHECK(RegistryTree(held) == theirs);
