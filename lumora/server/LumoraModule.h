@@ -9,6 +9,10 @@ namespace lumora {
 /// The creatable classes, in the order in which they are registered.
 std::span<ClassObject> LumoraObjectMap() noexcept;
 
+/// Registers or removes the placeholder, whose script the server carries though the object map leaves the class
+/// out: only the EPF reader makes placeholders, so registration never runs this.
+void UpdatePlaceHolderRegistry(bool registering);
+
 /// Lumora's module, which holds the satellite resource DLL while it is in use: the first lock loads it, and a look at
 /// the count frees it when that is zero.
 class LumoraModule final : public ComModule, public SecondaryLockCount {

@@ -2,6 +2,7 @@
 
 #include "lumora/EPFObjectModel/EPFFactory.h"
 #include "lumora/EPFObjectModel/ETFFactory.h"
+#include "lumora/core/Registration.h"
 #include "lumora/fields/FieldObjectInstance.h"
 #include "lumora/fields/FieldObjectInstanceInGrid.h"
 #include "lumora/fields/NumericFieldObjectInstance.h"
@@ -145,6 +146,10 @@ constinit ClassObject objectMap[] = {
 
 std::span<ClassObject> LumoraObjectMap() noexcept {
     return objectMap;
+}
+
+void UpdatePlaceHolderRegistry(bool registering) {
+    UpdateRegistry(CLSID_PlaceHolderObjectInstance, L"PlaceHolderObjectInstance", 148, registering);
 }
 
 }  // namespace lumora
