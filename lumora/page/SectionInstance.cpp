@@ -16,7 +16,9 @@ constexpr OverriddenBit kOverriddenBits[] = {
 HRESULT SectionInstance::get_GroupNamePath(BSTR* out) {
     if (!out) return E_POINTER;
     if (groupNamePath_.Get() || !GroupTreeNodeID_) return CopyBstrOut(groupNamePath_.Get(), out);
-    return GroupTreeNodeID_->get_GroupNamePath(out);
+    // Held, because a host's identifier may take itself from the section meanwhile.
+    const ComPtr<ITKVGroupTreeNodeID> group = GroupTreeNodeID_;
+    return group->get_GroupNamePath(out);
 }
 
 HRESULT SectionInstance::put_GroupNamePath(BSTR path) {

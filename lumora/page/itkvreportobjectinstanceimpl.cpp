@@ -2,7 +2,7 @@
 
 namespace lumora {
 
-HRESULT NamesReportPart(ITKVReportPartBookmark* bookmark, VARIANT_BOOL* out) noexcept {
+HRESULT NamesReportPart(ComPtr<ITKVReportPartBookmark> bookmark, VARIANT_BOOL* out) noexcept {
     if (!out) return E_POINTER;
     *out = VARIANT_FALSE;
     return Guarded([&] {

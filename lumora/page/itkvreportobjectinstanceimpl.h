@@ -9,8 +9,9 @@ namespace lumora {
 using ReportObjectInterfaces =
     InterfaceList<ITKVReportObjectInstance, ITKVReportObjectInstanceEx, PersistentInterfaces>;
 
-/// Answers whether a bookmark, which may be null, leads to a report part that has a name.
-HRESULT NamesReportPart(ITKVReportPartBookmark* bookmark, VARIANT_BOOL* out) noexcept;
+/// Answers whether a bookmark, which may be null, leads to a report part that has a name. The bookmark is held
+/// meanwhile, because a host's one may take itself from the object that asks it.
+HRESULT NamesReportPart(ComPtr<ITKVReportPartBookmark> bookmark, VARIANT_BOOL* out) noexcept;
 
 /// The lowest level of every object that a section holds. Positions are relative to the containing object.
 template <class Dual>
@@ -45,10 +46,10 @@ public:
     STDMETHODIMP put_HasPartsDrilldown(VARIANT_BOOL value) final { return PutValue(hasPartsDrilldown_, value); }
 
     STDMETHODIMP HasReportPartBookmark(VARIANT_BOOL* out) final {
-        return NamesReportPart(hasBookmark_ ? ReportPartBookmark_.Get() : nullptr, out);
+        return NamesReportPart(hasBookmark_ ? ReportPartBookmark_ : nullptr, out);
     }
     STDMETHODIMP HasReportPartDrilldown(VARIANT_BOOL* out) final {
-        return NamesReportPart(hasPartsDrilldown_ ? ReportPartBookmark_.Get() : nullptr, out);
+        return NamesReportPart(hasPartsDrilldown_ ? ReportPartBookmark_ : nullptr, out);
     }
     STDMETHODIMP HasHyperLink(VARIANT_BOOL* out) final { return GetFlag(!HyperLink_.IsEmpty(), out); }
     STDMETHODIMP CanBeDrillDown(VARIANT_BOOL* out) override { return GetFlag(false, out); }

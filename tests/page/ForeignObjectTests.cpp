@@ -99,6 +99,16 @@ bool IsHeldByAnother(IUnknown* object) {
     return object->Release() > 1;
 }
 
+/// Has the host take an object from its holder when its own object is next called. `held` then tells whether
+/// something beside the test still holds the object.
+template <class Host>
+void TakeWhenCalled(Host& host, IUnknown* object, bool& held, std::function<void()> take) {
+    host.whenCalled = [=, &held] {
+        take();
+        held = IsHeldByAnother(object);
+    };
+}
+
 void CheckRefused(HRESULT result) {
     CHECK_HR(result, E_ABORT);
     CHECK(TakeErrorDescription() == L"Refused");
@@ -177,10 +187,7 @@ TEST_CASE("a collection that the host takes from its page lives until it has bee
     const auto foreign = MakeTestObject<ForeignSection>();
     CHECK_OK(sections->Add(foreign.Get()));
     bool held = false;
-    foreign->whenCalled = [&] {
-        page->put_SectionInstances(nullptr);
-        held = IsHeldByAnother(sections.Get());
-    };
+    TakeWhenCalled(*foreign, sections.Get(), held, [&] { page->put_SectionInstances(nullptr); });
     Page clone;
     CheckRefused(page->Clone(VARIANT_TRUE, clone.Put()));
     CHECK(held);
@@ -194,12 +201,30 @@ TEST_CASE("a group that the host takes from its subreport context lives until it
     CHECK_OK(ours->put_ContainingGroupInfo(group.Get()));
     CHECK_OK(theirs->put_ContainingGroupInfo(foreign.Get()));
     bool held = false;
-    foreign->whenCalled = [&] {
-        ours->put_ContainingGroupInfo(nullptr);
-        held = IsHeldByAnother(group.Get());
-    };
+    TakeWhenCalled(*foreign, group.Get(), held, [&] { ours->put_ContainingGroupInfo(nullptr); });
     VARIANT_BOOL matched;
     CheckRefused(ours->MatchSubreport(theirs.Get(), &matched));
+    CHECK(held);
+}
+
+TEST_CASE("a group or a bookmark that the host takes from its holder lives until it has answered") {
+    const auto section = Create<ITKVSectionInstance>(CLSID_SectionInstance);
+    const auto group = MakeTestObject<ForeignGroupID>();
+    CHECK_OK(section->put_GroupTreeNodeID(group.Get()));
+    bool held = false;
+    TakeWhenCalled(*group, group.Get(), held, [&] { section->put_GroupTreeNodeID(nullptr); });
+    Bstr path;
+    CheckRefused(section->get_GroupNamePath(path.Put()));
+    CHECK(held);
+
+    const auto object = Create<ITKVReportObjectInstance>(CLSID_CrossTabObjectInstance);
+    const auto bookmark = MakeTestObject<ForeignBookmark>();
+    CHECK_OK(object->put_ReportPartBookmark(bookmark.Get()));
+    CHECK_OK(object->put_HasPartsDrilldown(VARIANT_TRUE));
+    held = false;
+    TakeWhenCalled(*bookmark, bookmark.Get(), held, [&] { object->put_ReportPartBookmark(nullptr); });
+    VARIANT_BOOL drillsDown;
+    CheckRefused(object->HasReportPartDrilldown(&drillsDown));
     CHECK(held);
 }
 
