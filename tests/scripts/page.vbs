@@ -20,7 +20,7 @@ Function NewSection(name)
     Set NewSection = made
 End Function
 
-Dim page, section, item, bookmark, copy
+Dim page, section, item, bookmark, copy, shallow
 Set page = Make("PageObjectInstance")
 page.SectionInstances.Add NewSection("Details")
 page.SectionInstances.Insert 0, NewSection("Header")
@@ -28,6 +28,10 @@ page.SectionInstances(1).ReportObjectInstances.Add NewReportObject("CrossTabObje
 page.LineObjectInstances.Add Make("LineObjectInstance")
 Set page.LineObjectInstances.Item(0) = Make("LineObjectInstance")
 page.LineObjectInstances(0).EndX = 1440
+page.BoxObjectInstances.Add Make("BoxObjectInstance")
+page.BoxObjectInstances(0).TopClosed = True
+Set page.DrillDownContext = Make("GroupTreeNodeID")
+page.DrillDownContext.GroupLevel = 2
 Set page.SubreportContext = Make("SubreportContext")
 page.SubreportContext.SubreportName = "Orders"
 
@@ -46,14 +50,24 @@ For Each section In copy.SectionInstances
         WScript.Echo "  " & item.ReportObjectName & " " & item.ClassName
     Next
 Next
-WScript.Echo "Line: " & copy.LineObjectInstances(0).EndX
+For Each item In copy.LineObjectInstances
+    WScript.Echo "Line to " & item.EndX
+Next
+For Each item In copy.BoxObjectInstances
+    WScript.Echo "Box closed at the top: " & CStr(item.TopClosed)
+Next
 WScript.Echo "Subreport: " & copy.SubreportContext.SubreportName
-WScript.Echo "No drill-down: " & CStr(copy.DrillDownContext Is Nothing)
+WScript.Echo "Drill-down level of the clone: " & copy.DrillDownContext.GroupLevel
 WScript.Echo "Equal: " & CStr(copy.Equals(page))
 
 bookmark.ReportPartID.Name = "Renamed"
 WScript.Echo "The clone's part: " & copy.SectionInstances(1).ReportObjectInstances(1).ReportPartBookmark.ReportPartID.Name
 WScript.Echo "Still equal: " & CStr(copy.Equals(page))
+
+Set shallow = page.Clone(False)
+shallow.BoxObjectInstances(0).FillColor = 255
+WScript.Echo "Fill of the page's box: " & page.BoxObjectInstances(0).FillColor & ", of the deep clone's: " & _
+    copy.BoxObjectInstances(0).FillColor
 
 On Error Resume Next
 Set section = page.SectionInstances(2)
