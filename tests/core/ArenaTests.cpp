@@ -30,7 +30,7 @@ TEST_CASE("an arena aligns each request and refuses one that would overflow") {
     CHECK_THROWS_AS(arena.NewArray<DWORD>(SIZE_MAX / 4 + 2), std::bad_alloc);
 }
 
-TEST_CASE("an arena's sink stores where it has copied a text") {
+TEST_CASE("an arena's sink stores where it has copied a text, and cannot be read") {
     EPFArena arena;
     const wchar_t* text = nullptr;
     EPFArenaSink sink(arena, text);
@@ -40,6 +40,10 @@ TEST_CASE("an arena's sink stores where it has copied a text") {
     source[0] = L'n';
     CHECK_EQ(ViewOf(text), L"text");
     CHECK_EQ(written, sizeof source);
+
+    ULONG read = 1;
+    CHECK_HR(sink.Read(source, sizeof source, &read), E_NOTIMPL);
+    CHECK_EQ(read, 0);
 }
 
 }  // namespace
