@@ -20,7 +20,7 @@ Function NewSection(name)
     Set NewSection = made
 End Function
 
-Dim page, section, item, bookmark, copy, shallow
+Dim page, section, item, bookmark, copy, shallow, field
 Set page = Make("PageObjectInstance")
 page.SectionInstances.Add NewSection("Details")
 page.SectionInstances.Insert 0, NewSection("Header")
@@ -68,6 +68,15 @@ Set shallow = page.Clone(False)
 shallow.BoxObjectInstances(0).FillColor = 255
 WScript.Echo "Fill of the page's box: " & page.BoxObjectInstances(0).FillColor & ", of the deep clone's: " & _
     copy.BoxObjectInstances(0).FillColor
+
+Set field = NewReportObject("FieldObjectInstance", "Total")
+field.FieldStrings.Add "1,024"
+field.FieldStrings.Add "units"
+Set copy = field.Clone()
+WScript.Echo "Field strings: " & copy.FieldStrings.Count & ", the second " & copy.FieldStrings(1)
+For Each item In copy.FieldStrings
+    WScript.Echo "  " & item
+Next
 
 On Error Resume Next
 Set section = page.SectionInstances(2)
