@@ -100,7 +100,14 @@ TEST_CASE("a text value is a reference to its first character, and yet is copied
         CHECK(Equal(field, read(L"Fjord")));
         CHECK_FALSE(Equal(field, read(L"Fjell")));
         CHECK(Equal(read(nullptr), read(L"")));
-        CHECK_NE(XmlOf(Child(SaveToElement(field.Get()), L"RawData")).find(L"Fjord"), std::wstring::npos);
+        const Element saved = SaveToElement(field.Get());
+        CHECK_EQ(ChildText(saved, L"RawData"), L"Fjord");
+        CHECK_EQ(Attribute(Child(saved, L"RawData"), L"VariantType"), L"String");
+        Variant lateBound;
+        DISPPARAMS none{};
+        CHECK_OK(field->Invoke(0x35, IID_NULL, 0, DISPATCH_PROPERTYGET, &none, lateBound.Put(), nullptr, nullptr));
+        CHECK_EQ(lateBound.vt, VT_BSTR);
+        CHECK_EQ(Describe(lateBound), L"Fjord");
         for (const bool deep : {true, false}) {
             const FieldPtr clone = CloneOf(read(L"Fjord"), deep);
             CHECK_EQ(Describe(GET(clone, RawData)), L"Fjord");
