@@ -1,3 +1,5 @@
+#include "tests/support/LateBound.h"
+#include "tests/support/Xml.h"
 #include "tests/text/TextFixtures.h"
 
 namespace lumora::test {
@@ -45,6 +47,38 @@ TEST_CASE("what a tab unit does not offer leaves the caller nothing to release")
     CHECK_HR(unit->get_VisualToLogical(&order), E_NOTIMPL);
     CHECK(order.vt == VT_EMPTY);
     CHECK_HR(unit->get_VisualToLogical(nullptr), E_POINTER);
+}
+
+TEST_CASE("paragraphs, lines and text objects make their collections when asked, even in vain, or compared") {
+    const struct {
+        CLSID clsid;
+        const wchar_t* collection;
+    } cases[] = {{CLSID_RuntimeParagraph, L"TabStops"},
+                 {CLSID_RuntimeParagraph, L"TextLines"},
+                 {CLSID_TextLine, L"TabUnits"},
+                 {CLSID_TextObjectInstance, L"Paragraphs"},
+                 {CLSID_StringFieldObjectInstance, L"Paragraphs"}};
+    for (const auto& [clsid, collection] : cases) {
+        INFO("collection ", collection);
+        const auto isMade = [&](const LateBound& object) {
+            return !Attributes(Child(SaveToElement(object.Object()), collection)).empty();
+        };
+        const LateBound asked(Create<IDispatch>(clsid).Get()), compared(Create<IDispatch>(clsid).Get());
+        CHECK_FALSE(isMade(asked));
+        const std::vector properties = asked.Properties();
+        const auto property = std::ranges::find(properties, collection, &PropertyInfo::name);
+        REQUIRE(property != properties.end());
+        CHECK_HR(asked.CallGetter(*property, nullptr), E_POINTER);
+        CHECK(isMade(asked));
+
+        const LateBound other(Create<IDispatch>(clsid).Get());
+        CHECK(compared.Equals(other));
+        CHECK(isMade(compared));
+        CHECK(isMade(other));
+    }
+    const auto paragraph = Create<ITKVRuntimeParagraph>(CLSID_RuntimeParagraph);
+    CHECK(Equal(paragraph, Create<ITKVRuntimeParagraph>(CLSID_RuntimeParagraph)));
+    CHECK_FALSE(GET(paragraph, IndentAndSpacingFormat));
 }
 
 }  // namespace lumora::test
