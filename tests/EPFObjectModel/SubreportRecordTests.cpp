@@ -1,4 +1,6 @@
 #include "tests/EPFObjectModel/PageFixtures.h"
+#include "tests/support/Nesting.h"
+#include "tests/support/Xml.h"
 
 namespace lumora::test::epf {
 namespace {
@@ -52,11 +54,16 @@ TEST_CASE("a page cannot contain itself") {
     }
 }
 
-TEST_CASE("subreports nest 64 deep and no deeper") {
-    const PagePtr page = ReadPage(Nested(64));
-    CHECK(Equal(page, CloneOf(page)));
-    const Records deeper = Nested(65);
-    CheckRefused(deeper, deeper.size() - 2, L"nests subreports more than 64 deep");
+TEST_CASE("subreports nest 64 deep and no deeper, on a thread with the stack that Windows gives by default") {
+    const Records deepest = Nested(64), deeper = Nested(65);
+    OnOneMegabyteStack([&] {
+        const PagePtr page = ReadPage(deepest);
+        const PagePtr loaded = Create<ITKVPageObjectInstance>(CLSID_PageObjectInstance);
+        CHECK_OK(LoadFromElement(loaded.Get(), SaveToElement(page.Get())));
+        CHECK(Equal(page, CloneOf(page)));
+        CHECK(Equal(page, loaded));
+        CheckRefused(deeper, deeper.size() - 2, L"nests subreports more than 64 deep");
+    });
 }
 
 TEST_CASE("a few bytes cannot ask for objects without end" * doctest::test_suite("large") * doctest::skip()) {
