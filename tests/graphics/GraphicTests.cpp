@@ -30,11 +30,11 @@ Flash NewFlash(const wchar_t* location, StringNodes& names, StringNodes& values)
 
 }  // namespace
 
-TEST_CASE("a picture's array holds the whole stream, and stays until it is dropped") {
+TEST_CASE("a picture's array holds the whole stream, is built by any get, and stays until it is dropped") {
     const auto stream = NewMemoryStream("0123456789 and what was cut off");
     CHECK_OK(stream->SetSize({.QuadPart = 10}));
     const Graphic graphic = NewGraphic(stream);
-    CHECK(PictureOf(graphic) == "0123456789");
+    CHECK_HR(graphic->get_ImageByteArray(nullptr), E_POINTER);
 
     CHECK_OK(graphic->put_ImageData(NewMemoryStream("new").Get()));
     CHECK(PictureOf(graphic) == "0123456789");
