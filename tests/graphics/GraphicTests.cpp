@@ -101,6 +101,12 @@ TEST_CASE("an object without a picture copies, saves, and equals only those that
         CHECK(Equal(blank, CloneOf(blank)));
         CHECK_FALSE(Equal(blank, pictured));
         CHECK_FALSE(Equal(pictured, blank));
+
+        // The target drops the array it was given, and builds anew from its own stream.
+        const Graphic target = NewGraphic(NewMemoryStream("own"));
+        CHECK_OK(target->put_ImageByteArray(NewByteArray("given").Get()));
+        CHECK_OK(blank->CopyTo(target.Get(), VARIANT_TRUE));
+        CHECK(PictureOf(target) == "own");
     }
 }
 
