@@ -1,5 +1,6 @@
 // On x86 the run time's start-up code announces the DLL's frames to the unwinder, and does two things on the way that
-// a DLL in someone else's process cannot afford. Both go through imports, which this file takes the place of.
+// a DLL in someone else's process cannot afford. Both go through imports, which this file takes the place of. The
+// unwinder also sorts the frames when it first searches them, which this file has it do while the DLL loads.
 
 #ifdef __i386__
 
@@ -34,6 +35,23 @@ HMODULE WINAPI FindModuleForRunTime(const char* name) {
     GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT, name, &module);
     return module;
 }
+
+/// Where the unwinder found a frame's description.
+struct UnwindBases {
+    void* text;
+    void* data;
+    void* function;
+};
+
+extern "C" const void* _Unwind_Find_FDE(void* address, UnwindBases* bases);
+
+/// The first search sorts the frames into memory that the unwinder keeps until the DLL is unloaded. Left to the first
+/// exception, that allocation would happen when the heap may be exhausted, and would look like a leak to a host that
+/// counts its blocks.
+[[maybe_unused]] const bool framesSorted = [] {
+    UnwindBases bases;
+    return _Unwind_Find_FDE(reinterpret_cast<void*>(&FindModuleForRunTime), &bases) != nullptr;
+}();
 
 }  // namespace
 
