@@ -1,8 +1,10 @@
 #include "persistence/TextForms.h"
 
 #include <array>
+#include <climits>
 #include <cmath>
 #include <cwchar>
+#include <optional>
 
 #include "brix_util/WideText.h"
 
@@ -16,11 +18,54 @@ DateFields FieldsOf(const SYSTEMTIME& time) {
     return {time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond};
 }
 
+/// The value of a text of one to nine decimal digits after an optional minus sign, which is how documents write
+/// almost every number. Minus zero is left out, since as a double it keeps its sign.
+std::optional<LONG> PlainInteger(const VARIANT& value) {
+    if (value.vt != VT_BSTR || !value.bstrVal) return std::nullopt;
+    std::wstring_view digits(value.bstrVal, SysStringLen(value.bstrVal));
+    const bool negative = digits.starts_with(L'-');
+    if (negative) digits.remove_prefix(1);
+    if (digits.empty() || digits.size() > 9) return std::nullopt;
+    LONG number = 0;
+    for (const wchar_t digit : digits) {
+        if (digit < L'0' || digit > L'9') return std::nullopt;
+        number = number * 10 + (digit - L'0');
+    }
+    if (negative && number == 0) return std::nullopt;
+    return negative ? -number : number;
+}
+
+/// A double that holds a whole number in the range of a LONG, other than minus zero.
+std::optional<LONG> WholeDouble(const VARIANT& value) {
+    if (value.vt != VT_R8) return std::nullopt;
+    const double number = value.dblVal;
+    const bool whole = number >= LONG_MIN && number <= LONG_MAX && std::trunc(number) == number;
+    if (!whole || (number == 0 && std::signbit(number))) return std::nullopt;
+    return LONG(number);
+}
+
+/// A conversion between text and number reads or writes the text in the locale's terms, which costs many times
+/// what the value does. A value whose text is the same in every locale goes by way of a LONG instead, which comes
+/// to the same result.
+std::optional<LONG> WithoutLocale(const VARIANT& value, VARTYPE type) {
+    switch (type) {
+        case VT_I1:
+        case VT_I2:
+        case VT_I4:
+        case VT_R8: return PlainInteger(value);
+        case VT_BSTR: return WholeDouble(value);
+        default: return std::nullopt;
+    }
+}
+
 }  // namespace
 
 Variant ConvertXmlValue(const VARIANT& value, VARTYPE type) {
+    const std::optional<LONG> number = WithoutLocale(value, type);
+    const Variant integer(number.value_or(0));
+    const VARIANT& source = number ? integer : value;
     Variant converted;
-    const HRESULT result = VariantChangeTypeEx(&converted, const_cast<VARIANT*>(&value), kXmlLocale, 0, type);
+    const HRESULT result = VariantChangeTypeEx(&converted, const_cast<VARIANT*>(&source), kXmlLocale, 0, type);
     if (FAILED(result)) throw _com_error(result);
     return converted;
 }
