@@ -93,6 +93,8 @@ public:
     void Measure(int rounds) {
         std::fprintf(stderr, "%s: preparing\n", workload_.name.c_str());
         PrepareRead();
+        RequireBesideProgram(L"Lumora.dll");
+        RequireBesideProgram(L"LumoraSuite.dll");
         PrepareSaveAndLoad();
 
         Stopwatch readFloor, read, saveFloor, save, loadFloor, load, tenth, whole;

@@ -14,6 +14,12 @@ ComPtr<IXMLDOMElement> RootOf(IXMLDOMDocument& document) {
     return root;
 }
 
+std::wstring FolderOf(HMODULE module) {
+    std::wstring path(MAX_PATH, L'\0');
+    path.resize(GetModuleFileNameW(module, path.data(), DWORD(path.size())));
+    return path.substr(0, path.find_last_of(L'\\') + 1);
+}
+
 }  // namespace
 
 ComPtr<IClassFactory> ClassObject(REFCLSID clsid) {
@@ -35,6 +41,14 @@ HRESULT HeldClassCreator::CreateObject(BSTR className, BSTR, REFIID iid, void** 
         known = classObjects_.emplace(name, factory).first;
     }
     return known->second ? known->second->CreateInstance(nullptr, iid, object) : CLASS_E_CLASSNOTAVAILABLE;
+}
+
+void RequireBesideProgram(const wchar_t* dll) {
+    const HMODULE module = GetModuleHandleW(dll);
+    if (!module ||
+        CompareStringOrdinal(FolderOf(module).c_str(), -1, FolderOf(nullptr).c_str(), -1, TRUE) != CSTR_EQUAL) {
+        RaiseError(E_FAIL, L"Another build's DLLs are registered; ./dev bench registers these");
+    }
 }
 
 ComPtr<IXMLDOMElement> NewRoot() {

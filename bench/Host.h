@@ -81,6 +81,9 @@ private:
     ComPtr<ITKVObjectCreator> creator_;
 };
 
+/// Raises unless the loaded DLL of this name lies beside the program: each build registers its own DLLs.
+void RequireBesideProgram(const wchar_t* dll);
+
 /// The root element of a new document, which declares the prefix of the attributes that Lumora writes.
 ComPtr<IXMLDOMElement> NewRoot();
 
