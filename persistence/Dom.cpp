@@ -101,4 +101,12 @@ Bstr GetAttribute(IXMLDOMElement* element, const wchar_t* name) {
     return TakeString(std::move(value));
 }
 
+bool HasAttributes(IXMLDOMElement* element) {
+    Require(element);
+    ComPtr<IXMLDOMNamedNodeMap> attributes;
+    LONG count = 1;
+    if (SUCCEEDED(element->get_attributes(attributes.Put())) && attributes) attributes->get_length(&count);
+    return count != 0;
+}
+
 }  // namespace lumora::dom

@@ -38,4 +38,8 @@ void SetAttribute(IXMLDOMElement* element, const wchar_t* name, const wchar_t* v
 /// The value of the attribute with this qualified name; null when there is none.
 Bstr GetAttribute(IXMLDOMElement* element, const wchar_t* name);
 
+/// False only when the element surely has no attribute. One call tells, where looking for a prefixed attribute that
+/// is not there costs several, and most elements that a load looks at have none.
+bool HasAttributes(IXMLDOMElement* element);
+
 }  // namespace lumora::dom

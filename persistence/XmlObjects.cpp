@@ -110,7 +110,8 @@ void WriteObjectElement(IXMLDOMElement* element, IXmlPersistable* object, IUnkno
 }
 
 ComPtr<IXmlPersistable> ReadObjectElement(IXMLDOMElement* element, ITKVObjectCreator* creator, IUnknown* context) {
-    if (!element) return nullptr;
+    // Without "xsi:type" or an identifier there is nothing to create or find.
+    if (!element || !dom::HasAttributes(element)) return nullptr;
     ElementObject found = FindOrCreateObject(element, creator, context);
     if (found.needsLoad) PassOnFailure(found.object->Load(element, context));
     return std::move(found.object);

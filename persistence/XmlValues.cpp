@@ -62,7 +62,8 @@ void GetElementValue(IXMLDOMElement* element, Variant& value) {
     value = Variant();
     Bstr text = dom::LeadingText(element);
     // Until its document is parsed again, a null string still has the empty text node that it was written with.
-    if (IsNullOrEmpty(text.Get()) && IsTrue(dom::GetAttribute(element, xml::kNilAttribute))) {
+    if (IsNullOrEmpty(text.Get()) && dom::HasAttributes(element) &&
+        IsTrue(dom::GetAttribute(element, xml::kNilAttribute))) {
         value = Variant(Bstr());
     } else if (text) {
         value = Variant(std::move(text));
