@@ -163,13 +163,18 @@ private:
         if (!equal) std::fprintf(stderr, "%s: what is loaded differs from what was saved\n", workload_.name.c_str());
     }
 
-    /// The documents are made and let go outside the time.
+    /// The documents are made and let go outside the time, each before the other is made, so that both find the
+    /// heap alike.
     void TimeSaves(Stopwatch& floor, Stopwatch& figure) {
-        const auto floorRoot = NewRoot();
-        floor.Time([&] { script_->MakeIn(*floorRoot); });
-        const auto root = NewRoot();
+        TimeSave(floor, [&](IXMLDOMElement& root) { script_->MakeIn(root); });
         const auto persistable = Query<IXmlPersistable>(model_);
-        figure.Time([&] { CheckHResult(persistable->Save(root.Get(), 1, nullptr)); });
+        TimeSave(figure, [&](IXMLDOMElement& root) { CheckHResult(persistable->Save(&root, 1, nullptr)); });
+    }
+
+    template <class Save>
+    static void TimeSave(Stopwatch& stopwatch, Save save) {
+        const auto root = NewRoot();
+        stopwatch.Time([&] { save(*root); });
     }
 
     void TimeLoad(Stopwatch& figure) {
