@@ -35,8 +35,9 @@ std::optional<LONG> PlainInteger(const VARIANT& value) {
     return negative ? -number : number;
 }
 
-/// A double that holds a whole number in the range of a LONG, other than minus zero.
-std::optional<LONG> WholeDouble(const VARIANT& value) {
+/// A LONG, or a double that holds a whole number in the range of a LONG, other than minus zero.
+std::optional<LONG> WholeNumber(const VARIANT& value) {
+    if (value.vt == VT_I4) return value.lVal;
     if (value.vt != VT_R8) return std::nullopt;
     const double number = value.dblVal;
     const bool whole = number >= LONG_MIN && number <= LONG_MAX && std::trunc(number) == number;
@@ -44,30 +45,28 @@ std::optional<LONG> WholeDouble(const VARIANT& value) {
     return LONG(number);
 }
 
-/// A conversion between text and number reads or writes the text in the locale's terms, which costs many times
-/// what the value does. A value whose text is the same in every locale goes by way of a LONG instead, which comes
-/// to the same result.
-std::optional<LONG> WithoutLocale(const VARIANT& value, VARTYPE type) {
-    switch (type) {
-        case VT_I1:
-        case VT_I2:
-        case VT_I4:
-        case VT_R8: return PlainInteger(value);
-        case VT_BSTR: return WholeDouble(value);
-        default: return std::nullopt;
-    }
+bool IsNumberType(VARTYPE type) {
+    return type == VT_I1 || type == VT_I2 || type == VT_I4 || type == VT_R8;
+}
+
+Variant Converted(const VARIANT& value, VARTYPE type) {
+    Variant converted;
+    const HRESULT result = VariantChangeTypeEx(&converted, const_cast<VARIANT*>(&value), kXmlLocale, 0, type);
+    if (FAILED(result)) throw _com_error(result);
+    return converted;
 }
 
 }  // namespace
 
+// A conversion between text and number reads or writes the text in the locale's terms, which costs many times what
+// the value does. A whole number's text is the same in every locale, so it takes a shorter way to the same result.
 Variant ConvertXmlValue(const VARIANT& value, VARTYPE type) {
-    const std::optional<LONG> number = WithoutLocale(value, type);
-    const Variant integer(number.value_or(0));
-    const VARIANT& source = number ? integer : value;
-    Variant converted;
-    const HRESULT result = VariantChangeTypeEx(&converted, const_cast<VARIANT*>(&source), kXmlLocale, 0, type);
-    if (FAILED(result)) throw _com_error(result);
-    return converted;
+    if (type == VT_BSTR) {
+        if (const std::optional<LONG> number = WholeNumber(value)) return Variant(Bstr(std::to_wstring(*number)));
+    } else if (IsNumberType(type)) {
+        if (const std::optional<LONG> number = PlainInteger(value)) return Converted(Variant(*number), type);
+    }
+    return Converted(value, type);
 }
 
 Bstr ToXmlText(const VARIANT& value) {

@@ -34,8 +34,4 @@ HRESULT ClassObject::LockServer(BOOL lock) {
     return S_OK;
 }
 
-std::wstring PersistName(const wchar_t* className) {
-    return L"KorvelReports12." + std::wstring(className);
-}
-
 }  // namespace lumora

@@ -47,10 +47,8 @@ HRESULT ModelObject::GetPlainClassName(BSTR* out) const noexcept {
 }
 
 HRESULT ModelObject::GetQualifiedClassName(BSTR* out) const noexcept {
-    if (!out) return E_POINTER;
-    *out = nullptr;
     const ClassObject* entry = TheModule().EntryOf(Class());
-    return Guarded([&] { return CopyBstrOut(entry ? entry->PersistName().c_str() : L"", out); }, E_OUTOFMEMORY);
+    return CopyBstrOut(entry ? entry->persistName : L"", out);
 }
 
 HRESULT ModelObject::CopyInterfaceIds(ULONG* count, IID** ids) const noexcept {

@@ -37,7 +37,8 @@ std::wstring RegistryText(REFGUID guid) {
     return text;
 }
 
-void UpdateRegistry(REFCLSID clsid, const wchar_t* className, UINT script, bool registering) {
+void UpdateRegistry(REFCLSID clsid, const wchar_t* className, const wchar_t* persistName, UINT script,
+                    bool registering) {
     const Apartment apartment;
     ComPtr<IRegistrar> registrar;
     CheckHResult(CoCreateInstance(CLSID_Registrar, nullptr, CLSCTX_INPROC_SERVER, IID_IRegistrar, registrar.PutVoid()));
@@ -47,7 +48,7 @@ void UpdateRegistry(REFCLSID clsid, const wchar_t* className, UINT script, bool 
     const std::pair<const wchar_t*, std::wstring> replacements[] = {
         {L"UUID", RegistryText(clsid)},
         {L"HelpString", name + L" Class 12.0"},
-        {L"ProgID", PersistName(className) + L".1"},
+        {L"ProgID", persistName + std::wstring(L".1")},
         {L"VIProgID", L"KorvelReports." + name},
         {L"TypeLibVersion", L"12.0"},
         {L"TypeLibUUID", RegistryText(TheModule().TypeLibraryId())},

@@ -149,7 +149,8 @@ std::span<ClassObject> LumoraObjectMap() noexcept {
 }
 
 void UpdatePlaceHolderRegistry(bool registering) {
-    UpdateRegistry(CLSID_PlaceHolderObjectInstance, L"PlaceHolderObjectInstance", 148, registering);
+    UpdateRegistry(CLSID_PlaceHolderObjectInstance, L"PlaceHolderObjectInstance",
+                   L"KorvelReports12.PlaceHolderObjectInstance", 148, registering);
 }
 
 }  // namespace lumora

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -45,6 +46,10 @@ TEST_CASE("numbers convert to and from text exactly as in the document's locale"
     const double infinity = std::numeric_limits<double>::infinity();
     for (const double number : {0.0, -0.0, 1.0, -1.0, 3.0, 240.0, 1250.75, -0.5, 2147483647.0, 2147483648.0,
                                 -2147483648.0, -2147483649.0, 1e15, 1e20, 1e-5, infinity, std::nan("")}) {
+        CAPTURE(number);
+        CheckSameAsReference(Variant(number), VT_BSTR);
+    }
+    for (const LONG number : {LONG(0), LONG(-5), LONG(123), LONG_MIN, LONG_MAX}) {
         CAPTURE(number);
         CheckSameAsReference(Variant(number), VT_BSTR);
     }
