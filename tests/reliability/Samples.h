@@ -15,11 +15,15 @@ inline Variant SamplePageData() {
 }
 
 /// Plain groups, a hierarchy that has to be nested, and every other kind of record.
-inline Variant SampleTreeData() {
+inline EtfWriter SampleTree() {
     EtfWriter records = EtfWriter().Header(2).ViewContext(L"Sales").DebugInformation(L"2001-02-03");
     records.Group(L"Europe", {0}, 2).Group(L"France", {0, 0}).Group(L"Italy", {0, 1});
     records.NodeFlags(EtfWriter::kHierarchical).Member(L"Asia", {1}, 0).Member(L"Japan", {2}, 1).EndOfNodeFlags();
-    return records.AsVariant();
+    return records;
+}
+
+inline Variant SampleTreeData() {
+    return SampleTree().AsVariant();
 }
 
 inline ComPtr<ITKVEPFFactory> NewPageFactory() {
