@@ -169,11 +169,28 @@ Element Saved(IUnknown* object, ITKVObjectCreator* creator) {
     return saved;
 }
 
-/// A deep clone must equal its original both ways.
-void CheckClone(const LateBound& object) {
+/// A compare may fail: that of two subreports without a page does. When it answers, the answer must be yes.
+void CheckEqual(const LateBound& a, const LateBound& b, const wchar_t* what, Failures& failures) {
+    bool equal = false;
+    const HRESULT result = Raised([&] { equal = a.Equals(b); });
+    SetErrorInfo(0, nullptr);
+    if (FAILED(result)) {
+        ++failures[L"Equals " + Hex(result)];
+    } else if (!equal) {
+        Fault(what);
+    }
+}
+
+/// Clones and copies must equal their original.
+void CheckClone(const LateBound& object, Failures& failures) {
     Stage(L"Cloning", [&] {
         const LateBound clone = object.Clone(true);
-        Expect(object.Equals(clone) && clone.Equals(object), L"A deep clone differs from its original");
+        CheckEqual(object, clone, L"A deep clone differs from its original", failures);
+        CheckEqual(clone, object, L"The original differs from its deep clone", failures);
+        CheckEqual(object, object.Clone(false), L"A shallow clone differs from its original", failures);
+        if (!object.Has(L"CopyTo")) return;
+        object.Call(L"CopyTo", {clone.AsVariant(), BoolVariant(true)});
+        CheckEqual(clone, object, L"A deep copy differs from its original", failures);
     });
 }
 
@@ -212,7 +229,7 @@ void Exercise(ComPtr<IUnknown> root, REFCLSID clsid, ITKVObjectCreator* creator,
         Walk walk(failures);
         walk.Visit(root.Get(), 0);
         kept = walk.Kept();
-        CheckClone(LateBound(root.Get()));
+        CheckClone(LateBound(root.Get()), failures);
         CheckLoad(Saved(root.Get(), creator), clsid, creator);
     }
     root = nullptr;
@@ -220,7 +237,7 @@ void Exercise(ComPtr<IUnknown> root, REFCLSID clsid, ITKVObjectCreator* creator,
     // The objects below the root share what it owns, so they must outlive it whole.
     for (const ComPtr<IUnknown>& object : kept) {
         Walk(failures).Visit(object.Get(), 0);
-        CheckClone(LateBound(object.Get()));
+        CheckClone(LateBound(object.Get()), failures);
         if (Query<IXmlPersistable>(object)) Saved(object.Get(), creator);
     }
 }

@@ -55,6 +55,7 @@ struct Sample {
     /// The saved object, and its class.
     std::wstring xml;
     CLSID clsid;
+    std::wstring className = {};
 };
 
 Bytes BytesOf(const RecordWriter& writer) {
@@ -72,9 +73,10 @@ struct Corpus {
 };
 
 void AddXml(Corpus& corpus, IUnknown* object, REFCLSID clsid, ITKVObjectCreator* creator) {
-    corpus.xml.push_back({Road::kXml, {}, XmlOf(SaveToElement(object, NewContext(0, creator).Get())), clsid});
-    const LateBound bound(object);
-    corpus.classNames.push_back(std::wstring(bound.Get(L"ClassName").bstrVal));
+    const std::wstring className(ViewOf(LateBound(object).Get(L"ClassName").bstrVal));
+    corpus.xml.push_back(
+        {Road::kXml, {}, XmlOf(SaveToElement(object, NewContext(0, creator).Get())), clsid, className});
+    corpus.classNames.push_back(className);
 }
 
 /// Between them the samples use every record tag and every class that is read or loaded.
@@ -300,6 +302,7 @@ TEST_CASE(
         ++tally.run;
         if (what.empty()) continue;
         ++tally.faults;
+        if (!input.sample.className.empty()) what += L" - loaded into a " + input.sample.className;
         FAIL_CHECK(Narrow(what), " - the input is in ", Narrow(Keep(input, options, number)));
     }
 
@@ -309,7 +312,7 @@ TEST_CASE(
     for (const auto& [code, count] : tally.refusals) std::printf(" %s %zu", Narrow(code).c_str(), count);
     std::printf("\n");
     for (const auto& [failure, count] : tally.failures)
-        std::printf("  getter failed: %s %zu\n", Narrow(failure).c_str(), count);
+        std::printf("  failed: %s %zu\n", Narrow(failure).c_str(), count);
 }
 
 }  // namespace lumora::test::fuzz
