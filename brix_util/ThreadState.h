@@ -10,6 +10,8 @@ class ComObject;
 struct ThreadState {
     /// Copies, compares, saves, loads and searches under way, one inside the other.
     int nesting = 0;
+    /// The innermost of the XML loads of sub-objects under way.
+    const void* objectLoads = nullptr;
 
     /// The open activation scopes and the class objects that they hold.
     int activationScopes = 0;

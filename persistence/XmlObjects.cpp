@@ -3,6 +3,7 @@
 #include <string>
 
 #include "brix_util/Activation.h"
+#include "brix_util/ThreadState.h"
 #include "brix_util/tq_error.h"
 #include "persistence/Dom.h"
 #include "persistence/TextForms.h"
@@ -66,6 +67,32 @@ ComPtr<IXmlPersistable> FindKnownObject(IXMLDOMElement* element, std::optional<L
     return Query<IXmlPersistable>(known);
 }
 
+/// A sub-object whose load is under way on this thread. A document can name it again by its id inside itself, and an
+/// object that held itself would never be freed, so that is refused.
+class ObjectLoad {
+public:
+    explicit ObjectLoad(IXmlPersistable* object) : thread_(ThreadState::Current()), object_(object) {
+        if (!thread_) throw _com_error(E_OUTOFMEMORY);
+        outer_ = static_cast<const ObjectLoad*>(std::exchange(thread_->objectLoads, this));
+    }
+    ObjectLoad(const ObjectLoad&) = delete;
+    ObjectLoad& operator=(const ObjectLoad&) = delete;
+    ~ObjectLoad() { thread_->objectLoads = outer_; }
+
+    static void RefuseIfUnderWay(IXmlPersistable* object) {
+        const ThreadState* thread = ThreadState::Current();
+        for (auto* load = thread ? static_cast<const ObjectLoad*>(thread->objectLoads) : nullptr; load;
+             load = load->outer_) {
+            if (IsSameObject(load->object_, object)) RaiseError(E_FAIL, L"An object is named inside itself");
+        }
+    }
+
+private:
+    ThreadState* thread_;
+    IXmlPersistable* object_;
+    const ObjectLoad* outer_;
+};
+
 struct ElementObject {
     ComPtr<IXmlPersistable> object;
     bool needsLoad = false;
@@ -113,7 +140,12 @@ ComPtr<IXmlPersistable> ReadObjectElement(IXMLDOMElement* element, ITKVObjectCre
     // Without "xsi:type" or an identifier there is nothing to create or find.
     if (!element || !dom::HasAttributes(element)) return nullptr;
     ElementObject found = FindOrCreateObject(element, creator, context);
-    if (found.needsLoad) PassOnFailure(found.object->Load(element, context));
+    if (found.needsLoad) {
+        const ObjectLoad load(found.object.Get());
+        PassOnFailure(found.object->Load(element, context));
+    } else if (found.object) {
+        ObjectLoad::RefuseIfUnderWay(found.object.Get());
+    }
     return std::move(found.object);
 }
 

@@ -1,4 +1,5 @@
 #include "tests/grouptree/Groups.h"
+#include "tests/support/PersistContext.h"
 #include "tests/support/Xml.h"
 
 namespace lumora::test {
@@ -170,6 +171,16 @@ TEST_CASE("subgroups are reached by position, and null entries survive a clone a
     CHECK_HR(node->GetNthSubgroup(0, subgroup.Put()), E_FAIL);
     CHECK_HR(node->GetLastSubgroup(subgroup.Put()), E_FAIL);
     CHECK_HR(node->AddSubgroup(loaded.Get()), E_FAIL);
+}
+
+TEST_CASE("a document that names a collection again inside itself fails the load, and leaves nothing alive") {
+    const Element element = ParseElement(
+        L"<Node><SubGroupNodes xsi:type='KorvelReports12.GroupTreeNodes' id='1'>"
+        L"<GroupTreeNode xsi:type='KorvelReports12.GroupTreeNode' id='2'>"
+        L"<SubGroupNodes xsi:type='KorvelReports12.GroupTreeNodes' id='1'/>"
+        L"</GroupTreeNode></SubGroupNodes></Node>");
+    CHECK_HR(LoadFromElement(NewNode(nullptr).Get(), element, NewContext().Get()), E_FAIL);
+    CHECK(TakeErrorDescription().find(L"An object is named inside itself") != std::wstring::npos);
 }
 
 TEST_CASE("a node's flags keep their bits, but copy and compare as true or false") {

@@ -81,11 +81,11 @@ TEST_CASE("with all flags, equal content, null values and the current version ar
     CHECK(loaded->first.Get() == loaded->second.Get());
 }
 
-TEST_CASE("an object is known by its id before it is loaded") {
-    const auto loaded =
-        Loaded(ParseElement(L"<o><First xsi:type='LumoraTests.Sample' id='7'><First id='7'/></First></o>"));
-    const auto inner = std::move(AsSample(loaded->first).first);
-    CHECK(inner.Get() == loaded->first.Get());
+TEST_CASE("an object that the document names again inside itself fails its load, since it would hold itself") {
+    const Element element =
+        ParseElement(L"<o><First xsi:type='LumoraTests.Sample' id='7'><Second id='7'/></First></o>");
+    CHECK_HR(LoadFromElement(NewSample().Get(), element, NewContext(0, NewSampleCreator()).Get()), E_FAIL);
+    CHECK(TakeErrorDescription().find(L"An object is named inside itself") != std::wstring::npos);
 }
 
 TEST_CASE("the caller's creator goes before the context's and is told the class and version") {
