@@ -74,6 +74,7 @@ public:
         held_.push_back(identity);
         if (!Query<IDispatch>(object)) return;
 
+        if (const auto font = Query<ITKVFont>(object)) NoteFont(*font);
         const LateBound bound(object);
         if (depth > 0 && kept_[depth].size() < kKeptPerDepth && bound.Has(L"Clone")) kept_[depth].push_back(identity);
         for (const PropertyInfo& property : bound.Properties()) {
@@ -84,6 +85,10 @@ public:
         }
         if (bound.Has(L"Item") && bound.Has(L"Count")) VisitItems(bound, depth);
     }
+
+    /// Whether a font's Bold and Weight disagree, as the reader and a load may leave them. A copy goes through the
+    /// setters, which keep the two in step, so such a font's copies differ from it.
+    bool HasFontOutOfStep() const { return hasFontOutOfStep_; }
 
     std::vector<ComPtr<IUnknown>> Kept() const {
         std::vector<ComPtr<IUnknown>> kept;
@@ -98,6 +103,14 @@ private:
         const HRESULT result = Raised([&] { value = getter(); });
         Note(member, result);
         if (IUnknown* object = ObjectIn(value)) Visit(object, depth + 1);
+    }
+
+    void NoteFont(ITKVFont& font) {
+        VARIANT_BOOL bold = VARIANT_FALSE;
+        SHORT weight = 0;
+        if (SUCCEEDED(font.get_Bold(&bold)) && SUCCEEDED(font.get_Weight(&weight))) {
+            hasFontOutOfStep_ |= (bold != VARIANT_FALSE) != (weight >= FW_BOLD);
+        }
     }
 
     void Note(const std::wstring& member, HRESULT result) {
@@ -161,6 +174,7 @@ private:
     /// Every object met, so that no address is used twice during the walk.
     std::vector<ComPtr<IUnknown>> held_;
     std::map<size_t, std::vector<ComPtr<IUnknown>>> kept_;
+    bool hasFontOutOfStep_ = false;
 };
 
 Element Saved(IUnknown* object, ITKVObjectCreator* creator) {
@@ -169,28 +183,39 @@ Element Saved(IUnknown* object, ITKVObjectCreator* creator) {
     return saved;
 }
 
-/// A compare may fail: that of two subreports without a page does. When it answers, the answer must be yes.
-void CheckEqual(const LateBound& a, const LateBound& b, const wchar_t* what, Failures& failures) {
-    bool equal = false;
-    const HRESULT result = Raised([&] { equal = a.Equals(b); });
-    SetErrorInfo(0, nullptr);
-    if (FAILED(result)) {
-        ++failures[L"Equals " + Hex(result)];
-    } else if (!equal) {
-        Fault(what);
+/// Whether two objects compare equal, as far as a compare can tell: that of two subreports without a page fails.
+class EqualityCheck {
+public:
+    EqualityCheck(const Walk& walk, Failures& failures) : mayDiffer_(walk.HasFontOutOfStep()), failures_(failures) {}
+
+    void operator()(const LateBound& a, const LateBound& b, const wchar_t* what) const {
+        bool equal = false;
+        const HRESULT result = Raised([&] { equal = a.Equals(b); });
+        SetErrorInfo(0, nullptr);
+        if (FAILED(result)) {
+            ++failures_[L"Equals " + Hex(result)];
+        } else if (!equal && mayDiffer_) {
+            ++failures_[L"Equals with a font out of step"];
+        } else if (!equal) {
+            Fault(what);
+        }
     }
-}
+
+private:
+    bool mayDiffer_;
+    Failures& failures_;
+};
 
 /// Clones and copies must equal their original.
-void CheckClone(const LateBound& object, Failures& failures) {
+void CheckClone(const LateBound& object, const EqualityCheck& check) {
     Stage(L"Cloning", [&] {
         const LateBound clone = object.Clone(true);
-        CheckEqual(object, clone, L"A deep clone differs from its original", failures);
-        CheckEqual(clone, object, L"The original differs from its deep clone", failures);
-        CheckEqual(object, object.Clone(false), L"A shallow clone differs from its original", failures);
+        check(object, clone, L"A deep clone differs from its original");
+        check(clone, object, L"The original differs from its deep clone");
+        check(object, object.Clone(false), L"A shallow clone differs from its original");
         if (!object.Has(L"CopyTo")) return;
         object.Call(L"CopyTo", {clone.AsVariant(), BoolVariant(true)});
-        CheckEqual(clone, object, L"A deep copy differs from its original", failures);
+        check(clone, object, L"A deep copy differs from its original");
     });
 }
 
@@ -229,15 +254,16 @@ void Exercise(ComPtr<IUnknown> root, REFCLSID clsid, ITKVObjectCreator* creator,
         Walk walk(failures);
         walk.Visit(root.Get(), 0);
         kept = walk.Kept();
-        CheckClone(LateBound(root.Get()), failures);
+        CheckClone(LateBound(root.Get()), EqualityCheck(walk, failures));
         CheckLoad(Saved(root.Get(), creator), clsid, creator);
     }
     root = nullptr;
 
     // The objects below the root share what it owns, so they must outlive it whole.
     for (const ComPtr<IUnknown>& object : kept) {
-        Walk(failures).Visit(object.Get(), 0);
-        CheckClone(LateBound(object.Get()), failures);
+        Walk walk(failures);
+        walk.Visit(object.Get(), 0);
+        CheckClone(LateBound(object.Get()), EqualityCheck(walk, failures));
         if (Query<IXmlPersistable>(object)) Saved(object.Get(), creator);
     }
 }

@@ -21,6 +21,8 @@ namespace {
 
 /// What CI runs: a short, fixed series.
 constexpr size_t kSeriesLength = 150;
+/// How often a long run tells how far it has come.
+constexpr size_t kReportEvery = 1000;
 /// Far beyond what the largest input needs on the checking heap.
 constexpr DWORD kHangSeconds = 120;
 
@@ -87,7 +89,7 @@ Corpus MakeCorpus(ITKVObjectCreator* creator) {
     for (const epf::Records& page : {epf::SamplePage(), shortest}) {
         corpus.pages.push_back({Road::kPage, BytesOf(epf::Encode(page)), {}, CLSID_PageObjectInstance});
     }
-    corpus.trees.push_back({Road::kTree, BytesOf(SampleTree()), {}, CLSID_GroupTree});
+    corpus.trees.push_back({Road::kTree, BytesOf(SampleTree().Add(EtfWriter::kEnd)), {}, CLSID_GroupTree});
 
     AddXml(corpus, ReadPage(*NewPageFactory(), SamplePageData()).Get(), CLSID_PageObjectInstance, creator);
     AddXml(corpus, ReadTree(*NewTreeFactory(), SampleTreeData()).Get(), CLSID_GroupTree, creator);
@@ -210,8 +212,11 @@ private:
         return place;
     }
 
-    /// The faulting place and its callers, as modules and offsets.
+    /// The faulting place and, on x64, its callers, as modules and offsets.
     static std::string Stack(CONTEXT context) {
+#ifndef __x86_64__
+        return Place(context.Eip);
+#else
         std::string stack;
         for (int frame = 0; frame < 24 && context.Rip; ++frame) {
             stack += Place(context.Rip);
@@ -224,6 +229,7 @@ private:
                              nullptr);
         }
         return stack;
+#endif
     }
 
     static LONG WINAPI Crashed(EXCEPTION_POINTERS* exception) {
@@ -293,13 +299,17 @@ TEST_CASE(
         Random random(options.seed, number);
         const Input input = MakeInput(corpus, random);
         const size_t blocksBefore = watch.LiveBlocks();
-        HRESULT fault = Raised([&] { Run(input, creator.Get(), tally); });
+        const HRESULT fault = Raised([&] { Run(input, creator.Get(), tally); });
         std::wstring what = FAILED(fault) ? TakeErrorDescription() : L"";
         SetErrorInfo(0, nullptr);
-        if (SUCCEEDED(fault) && watch.LiveBlocks() != blocksBefore) {
-            what = L"leaks " + std::to_wstring(watch.LiveBlocks() - blocksBefore) + L" blocks";
+        if (watch.LiveBlocks() != blocksBefore) {
+            if (!what.empty()) what += L", and ";
+            what += L"leaks " + std::to_wstring(watch.LiveBlocks() - blocksBefore) + L" blocks";
         }
-        ++tally.run;
+        if (++tally.run % kReportEvery == 0) {
+            std::printf("fuzz: %zu of %zu inputs run, %zu faults\n", tally.run, options.count, tally.faults);
+            std::fflush(stdout);
+        }
         if (what.empty()) continue;
         ++tally.faults;
         if (!input.sample.className.empty()) what += L" - loaded into a " + input.sample.className;
