@@ -33,12 +33,6 @@ const wchar_t* const kReadingMethods[] = {
     L"GetLastSubgroup",
 };
 
-std::wstring Hex(HRESULT result) {
-    wchar_t text[16];
-    std::swprintf(text, std::size(text), L"0x%08lX", result);
-    return text;
-}
-
 [[noreturn]] void Fault(const std::wstring& what, HRESULT result = S_OK) {
     std::wstring message = what;
     if (result != S_OK) message += L" (" + Hex(result) + L": " + TakeErrorDescription() + L")";
@@ -64,6 +58,7 @@ IUnknown* ObjectIn(const VARIANT& value) {
     return (value.vt == VT_DISPATCH || value.vt == VT_UNKNOWN) ? value.punkVal : nullptr;
 }
 
+/// Reads what an object and all that it leads to offer, once for each object, and keeps some of them.
 class Walk {
 public:
     explicit Walk(Failures& failures) : failures_(failures) {}
@@ -247,6 +242,12 @@ void CheckLoad(const Element& saved, REFCLSID clsid, ITKVObjectCreator* creator)
 }
 
 }  // namespace
+
+std::wstring Hex(HRESULT result) {
+    wchar_t text[16];
+    std::swprintf(text, std::size(text), L"0x%08lX", result);
+    return text;
+}
 
 void Exercise(ComPtr<IUnknown> root, REFCLSID clsid, ITKVObjectCreator* creator, Failures& failures) {
     std::vector<ComPtr<IUnknown>> kept;

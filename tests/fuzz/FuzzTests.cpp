@@ -130,9 +130,7 @@ bool Accepted(HRESULT result, const ComPtr<Object>& object, Tally& tally) {
         ++tally.accepted;
         return true;
     }
-    wchar_t code[16];
-    std::swprintf(code, std::size(code), L"0x%08lX", result);
-    ++tally.refusals[code];
+    ++tally.refusals[Hex(result)];
     if (object) RaiseError(E_FAIL, L"A refused read handed out an object");
     // The XML readers pass on what the DOM and the conversions of OLE Automation report, which may be no more than an
     // HRESULT.
