@@ -12,6 +12,8 @@ struct ThreadState {
     int nesting = 0;
     /// The innermost of the XML loads of sub-objects under way.
     const void* objectLoads = nullptr;
+    /// The innermost of the objects that are saving themselves.
+    void* documentScope = nullptr;
 
     /// The open activation scopes and the class objects that they hold.
     int activationScopes = 0;

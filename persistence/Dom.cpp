@@ -1,7 +1,9 @@
 #include "persistence/Dom.h"
 
 #include <cwchar>
+#include <utility>
 
+#include "brix_util/ThreadState.h"
 #include "brix_util/Variant.h"
 #include "brix_util/tq_error.h"
 
@@ -37,9 +39,35 @@ void Require(IUnknown* argument) {
     if (!argument) throw _com_error(E_INVALIDARG);
 }
 
+DocumentScope::DocumentScope(IXMLDOMElement* element) noexcept : thread_(ThreadState::Current()), element_(element) {
+    if (thread_) outer_ = static_cast<DocumentScope*>(std::exchange(thread_->documentScope, this));
+}
+
+DocumentScope::~DocumentScope() {
+    if (thread_) thread_->documentScope = outer_;
+}
+
+ComPtr<IXMLDOMDocument> DocumentScope::Known(IXMLDOMNode* node) noexcept {
+    const ThreadState* thread = ThreadState::Current();
+    for (auto* scope = thread ? static_cast<const DocumentScope*>(thread->documentScope) : nullptr; scope;
+         scope = scope->outer_) {
+        if (scope->document_ && (node == scope->element_ || node == scope->lastMade_.Get())) return scope->document_;
+    }
+    return nullptr;
+}
+
+void DocumentScope::Learn(IXMLDOMNode* node, const ComPtr<IXMLDOMDocument>& document, IXMLDOMNode* made) noexcept {
+    const ThreadState* thread = ThreadState::Current();
+    auto* scope = thread ? static_cast<DocumentScope*>(thread->documentScope) : nullptr;
+    if (!scope) return;
+    if (!scope->document_ && node == scope->element_) scope->document_ = document;
+    if (scope->document_.Get() == document.Get()) scope->lastMade_ = made;
+}
+
 ComPtr<IXMLDOMDocument> OwnerDocument(IXMLDOMNode* node) {
     Require(node);
-    ComPtr<IXMLDOMDocument> document;
+    ComPtr<IXMLDOMDocument> document = DocumentScope::Known(node);
+    if (document) return document;
     PassOnFailure(node->get_ownerDocument(document.Put()));
     if (!document) throw _com_error(E_POINTER);
     return document;
@@ -53,7 +81,10 @@ ComPtr<IXMLDOMElement> CreateElement(IXMLDOMDocument* document, const wchar_t* n
 }
 
 ComPtr<IXMLDOMElement> CreateElementFor(IXMLDOMNode* parent, const wchar_t* name) {
-    return CreateElement(OwnerDocument(parent).Get(), name);
+    const ComPtr<IXMLDOMDocument> document = OwnerDocument(parent);
+    ComPtr<IXMLDOMElement> element = CreateElement(document.Get(), name);
+    DocumentScope::Learn(parent, document, element.Get());
+    return element;
 }
 
 void Append(IXMLDOMNode* parent, IXMLDOMNode* child) {

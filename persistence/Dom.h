@@ -7,7 +7,34 @@
 #include "brix_util/ComPtr.h"
 #include "persistence/Msxml.h"
 
+namespace lumora {
+struct ThreadState;
+}
+
 namespace lumora::dom {
+
+/// While an object saves itself into an element: the element's document, and the element last made in it. An object
+/// makes an element for each of its properties, and asking a node for its document each time costs a call. The
+/// scope holds what it knows only while the save is under way.
+class DocumentScope {
+public:
+    explicit DocumentScope(IXMLDOMElement* element) noexcept;
+    DocumentScope(const DocumentScope&) = delete;
+    DocumentScope& operator=(const DocumentScope&) = delete;
+    ~DocumentScope();
+
+    /// The document of the node when a scope of this thread knows it, else null.
+    static ComPtr<IXMLDOMDocument> Known(IXMLDOMNode* node) noexcept;
+    /// Learns the document of the scope's own element, and the element just made in it.
+    static void Learn(IXMLDOMNode* node, const ComPtr<IXMLDOMDocument>& document, IXMLDOMNode* made) noexcept;
+
+private:
+    ThreadState* thread_;
+    DocumentScope* outer_ = nullptr;
+    IXMLDOMNode* element_;
+    ComPtr<IXMLDOMDocument> document_;
+    ComPtr<IXMLDOMNode> lastMade_;
+};
 
 /// Raises E_INVALIDARG for a null argument.
 void Require(IUnknown* argument);

@@ -3,6 +3,7 @@
 #include "brix_util/Activation.h"
 #include "lumora/core/ComModule.h"
 #include "lumora/core/NestingGuard.h"
+#include "persistence/Dom.h"
 #include "persistence/XmlValues.h"
 
 namespace lumora {
@@ -31,6 +32,7 @@ HRESULT ModelObject::Serialize(PropertyWalk::Mode saveOrLoad, IUnknown* node, IU
     PropertyWalk walk(saveOrLoad, element.Get(), context);
     return Guarded(
         [&] {
+            const dom::DocumentScope document(walk.Saving() ? element.Get() : nullptr);
             if (walk.Saving()) WriteVersionAttribute(element.Get(), context, L"2");
             RunWalk(walk);
         },
