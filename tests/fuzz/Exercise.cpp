@@ -1,6 +1,7 @@
 #include "tests/fuzz/Exercise.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <set>
 
@@ -54,6 +55,16 @@ std::wstring NameOf(const LateBound& object) {
     return object.Has(L"ClassName") ? std::wstring(ViewOf(object.Get(L"ClassName").bstrVal)) : L"collection";
 }
 
+/// The value of a floating-point VARIANT, or zero for any other.
+double FloatingValue(const VARIANT& value) {
+    switch (value.vt) {
+        case VT_R4: return value.fltVal;
+        case VT_R8:
+        case VT_DATE: return value.dblVal;
+        default: return 0;
+    }
+}
+
 IUnknown* ObjectIn(const VARIANT& value) {
     return (value.vt == VT_DISPATCH || value.vt == VT_UNKNOWN) ? value.punkVal : nullptr;
 }
@@ -81,9 +92,14 @@ public:
         if (bound.Has(L"Item") && bound.Has(L"Count")) VisitItems(bound, depth);
     }
 
-    /// Whether a font's Bold and Weight disagree, as the reader and a load may leave them. A copy goes through the
-    /// setters, which keep the two in step, so such a font's copies differ from it.
-    bool HasFontOutOfStep() const { return hasFontOutOfStep_; }
+    /// Whether something was seen that makes a copy differ from its source: a font whose Bold and Weight disagree, as
+    /// the reader and a load may leave them (a copy goes through the setters, which keep the two in step), or a
+    /// number that is not a number, which equals nothing, not even itself.
+    bool HasValueUnlikeItsCopy() const { return hasValueUnlikeItsCopy_; }
+
+    /// Whether a number was seen that is infinite or not a number. It is saved as the conversion writes it, which no
+    /// conversion reads again.
+    bool HasNumberWithoutText() const { return hasNumberWithoutText_; }
 
     std::vector<ComPtr<IUnknown>> Kept() const {
         std::vector<ComPtr<IUnknown>> kept;
@@ -97,6 +113,9 @@ private:
         Variant value;
         const HRESULT result = Raised([&] { value = getter(); });
         Note(member, result);
+        const double number = FloatingValue(value);
+        hasValueUnlikeItsCopy_ |= std::isnan(number);
+        hasNumberWithoutText_ |= !std::isfinite(number);
         if (IUnknown* object = ObjectIn(value)) Visit(object, depth + 1);
     }
 
@@ -104,7 +123,7 @@ private:
         VARIANT_BOOL bold = VARIANT_FALSE;
         SHORT weight = 0;
         if (SUCCEEDED(font.get_Bold(&bold)) && SUCCEEDED(font.get_Weight(&weight))) {
-            hasFontOutOfStep_ |= (bold != VARIANT_FALSE) != (weight >= FW_BOLD);
+            hasValueUnlikeItsCopy_ |= (bold != VARIANT_FALSE) != (weight >= FW_BOLD);
         }
     }
 
@@ -169,7 +188,8 @@ private:
     /// Every object met, so that no address is used twice during the walk.
     std::vector<ComPtr<IUnknown>> held_;
     std::map<size_t, std::vector<ComPtr<IUnknown>>> kept_;
-    bool hasFontOutOfStep_ = false;
+    bool hasValueUnlikeItsCopy_ = false;
+    bool hasNumberWithoutText_ = false;
 };
 
 Element Saved(IUnknown* object, ITKVObjectCreator* creator) {
@@ -181,7 +201,8 @@ Element Saved(IUnknown* object, ITKVObjectCreator* creator) {
 /// Whether two objects compare equal, as far as a compare can tell: that of two subreports without a page fails.
 class EqualityCheck {
 public:
-    EqualityCheck(const Walk& walk, Failures& failures) : mayDiffer_(walk.HasFontOutOfStep()), failures_(failures) {}
+    EqualityCheck(const Walk& walk, Failures& failures)
+        : mayDiffer_(walk.HasValueUnlikeItsCopy()), failures_(failures) {}
 
     void operator()(const LateBound& a, const LateBound& b, const wchar_t* what) const {
         bool equal = false;
@@ -190,7 +211,7 @@ public:
         if (FAILED(result)) {
             ++failures_[L"Equals " + Hex(result)];
         } else if (!equal && mayDiffer_) {
-            ++failures_[L"Equals with a font out of step"];
+            ++failures_[L"Equals with a value unlike its copy"];
         } else if (!equal) {
             Fault(what);
         }
@@ -228,9 +249,10 @@ bool HoldsOnlyXmlCharacters(std::wstring_view text) {
 }
 
 /// A value without a name in its table is saved as none, and loads as the default; from then on what is saved must
-/// load as itself. A text with a character that XML does not allow is saved as it is, and cannot be read again.
-void CheckLoad(const Element& saved, REFCLSID clsid, ITKVObjectCreator* creator) {
-    if (!HoldsOnlyXmlCharacters(XmlOf(saved))) return;
+/// load as itself. A text with a character that XML does not allow is saved as it is, and cannot be read again; nor
+/// can a number without a text of its own.
+void CheckLoad(const Element& saved, REFCLSID clsid, ITKVObjectCreator* creator, const Walk& walk) {
+    if (walk.HasNumberWithoutText() || !HoldsOnlyXmlCharacters(XmlOf(saved))) return;
     Stage(L"Loading", [&] {
         const Element once = Loaded(saved, clsid, creator);
         const std::wstring before = XmlOf(once), after = XmlOf(Loaded(once, clsid, creator));
@@ -256,7 +278,7 @@ void Exercise(ComPtr<IUnknown> root, REFCLSID clsid, ITKVObjectCreator* creator,
         walk.Visit(root.Get(), 0);
         kept = walk.Kept();
         CheckClone(LateBound(root.Get()), EqualityCheck(walk, failures));
-        CheckLoad(Saved(root.Get(), creator), clsid, creator);
+        CheckLoad(Saved(root.Get(), creator), clsid, creator, walk);
     }
     root = nullptr;
 
