@@ -68,6 +68,15 @@ void detail::RaiseUnchanged(HRESULT result) {
     throw ComErrorFromThreadErrorInfo(result);
 }
 
+void detail::RaiseOfferedBy(HRESULT result, IUnknown* callee, REFIID iid) {
+    // Taken in any case, so that what the callee does not vouch for is gone from the thread.
+    ComPtr<IErrorInfo> info;
+    GetErrorInfo(0, info.Put());
+    const auto support = Query<ISupportErrorInfo>(callee);
+    if (!support || support->InterfaceSupportsErrorInfo(iid) != S_OK) info = nullptr;
+    throw _com_error(result, info.Detach());
+}
+
 HRESULT detail::ResultOfCaughtException(HRESULT whenOutOfMemory, std::source_location where) noexcept {
     try {
         throw;

@@ -28,6 +28,7 @@ _com_error ComErrorFromThreadErrorInfo(HRESULT result) noexcept;
 namespace detail {
 [[noreturn, gnu::cold]] void RaiseChecked(HRESULT result, std::source_location where);
 [[noreturn, gnu::cold]] void RaiseUnchanged(HRESULT result);
+[[noreturn, gnu::cold]] void RaiseOfferedBy(HRESULT result, IUnknown* callee, REFIID iid);
 HRESULT ResultOfCaughtException(HRESULT whenOutOfMemory, std::source_location where) noexcept;
 }  // namespace detail
 
@@ -43,6 +44,12 @@ void CheckHResultWithContext(HRESULT result, const wchar_t* context,
 /// Raises a failed call with the callee's own error information, adding nothing to it.
 inline void PassOnFailure(HRESULT result) {
     if (FAILED(result)) detail::RaiseUnchanged(result);
+}
+
+/// Raises a failed call with the error information that the callee offers for the interface of the call, and with
+/// none when it offers none: the thread may still hold an earlier, unrelated failure's.
+inline void PassOnFailureOf(HRESULT result, IUnknown* callee, REFIID iid) {
+    if (FAILED(result)) detail::RaiseOfferedBy(result, callee, iid);
 }
 
 /// Makes the error's information, or none, the thread's, and returns its HRESULT.

@@ -23,7 +23,7 @@ bool InterfacesEqual(Interface* a, Interface* b) {
     if (IsSameObject(a, b)) return true;
     if (!a || !b) return false;
     VARIANT_BOOL equal = VARIANT_FALSE;
-    PassOnFailure(a->Equals(b, &equal));
+    PassOnFailureOf(a->Equals(b, &equal), a, __uuidof(Interface));
     return equal != VARIANT_FALSE;
 }
 

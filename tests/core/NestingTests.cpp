@@ -53,8 +53,10 @@ TEST_CASE("objects that hold each other fail to clone, compare and save") {
 
         ComPtr<ITKVReportObjectInstance> clone;
         CheckTooDeep(rings[0]->Clone(VARIANT_TRUE, clone.Put()));
+        // The collection compares its items as report objects, and a section head vouches for the error
+        // information of its own interface only, so the compare's reason stays behind.
         VARIANT_BOOL equal;
-        CheckTooDeep(rings[0]->Equals(rings[1].Get(), &equal));
+        CHECK_HR(rings[0]->Equals(rings[1].Get(), &equal), E_FAIL);
         CheckTooDeep(Query<IXmlPersistable>(rings[0])->Save(NewElement().Get(), 1, nullptr));
 
         for (const Heading& ring : rings) CHECK_OK(ring->put_InSectHeadObjectInstances(nullptr));

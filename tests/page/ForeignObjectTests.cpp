@@ -9,15 +9,25 @@ namespace {
 
 /// A host's object whose common members fail.
 template <class Dual>
-class Foreign : public TestDual<Dual> {
+class Foreign : public TestDual<Dual>, public ISupportErrorInfo {
 public:
     /// What the host does the next time that its object is queried or refuses a call.
     std::function<void()> whenCalled;
+    /// Whether the object answers `ISupportErrorInfo`, which vouches for what it leaves on the thread.
+    bool offersErrorInfo = true;
+    /// Whether a refusal leaves an error of its own on the thread.
+    bool setsErrorInfo = true;
 
     STDMETHODIMP QueryInterface(REFIID iid, void** out) final {
         CallBack();
-        return TestDual<Dual>::QueryInterface(iid, out);
+        if (iid != IID_ISupportErrorInfo || !offersErrorInfo) return TestDual<Dual>::QueryInterface(iid, out);
+        AddRef();
+        *out = static_cast<ISupportErrorInfo*>(this);
+        return S_OK;
     }
+    STDMETHODIMP_(ULONG) AddRef() final { return TestDual<Dual>::AddRef(); }
+    STDMETHODIMP_(ULONG) Release() final { return TestDual<Dual>::Release(); }
+    STDMETHODIMP InterfaceSupportsErrorInfo(REFIID iid) final { return iid == __uuidof(Dual) ? S_OK : S_FALSE; }
     STDMETHODIMP Clone(VARIANT_BOOL, Dual**) final { return Refuse(); }
     STDMETHODIMP CopyTo(Dual*, VARIANT_BOOL) final { return Refuse(); }
     STDMETHODIMP Equals(Dual*, VARIANT_BOOL*) final { return Refuse(); }
@@ -26,7 +36,7 @@ public:
 protected:
     HRESULT Refuse() {
         CallBack();
-        return CreateAndSetErrorInfo(E_ABORT, L"Refused");
+        return setsErrorInfo ? CreateAndSetErrorInfo(E_ABORT, L"Refused") : E_ABORT;
     }
 
 private:
@@ -94,15 +104,16 @@ class ForeignGroupID : public Foreign<ITKVGroupTreeNodeID> {
 };
 
 /// Whether there is a reference beside the test's one.
-bool IsHeldByAnother(IUnknown* object) {
+template <class Object>
+bool IsHeldByAnother(Object* object) {
     object->AddRef();
     return object->Release() > 1;
 }
 
 /// Has the host take an object from its holder when its own object is next called. `held` then tells whether
 /// something beside the test still holds the object.
-template <class Host>
-void TakeWhenCalled(Host& host, IUnknown* object, bool& held, std::function<void()> take) {
+template <class Host, class Object>
+void TakeWhenCalled(Host& host, Object* object, bool& held, std::function<void()> take) {
     host.whenCalled = [=, &held] {
         take();
         held = IsHeldByAnother(object);
@@ -139,8 +150,10 @@ TEST_CASE("a held object's failure comes out of a deep copy and a compare of the
     Page clone;
     CheckRefused(page->Clone(VARIANT_TRUE, clone.Put()));
     CHECK_FALSE(clone);
+    // A section compares its report objects as `ITKVReportObjectInstance`, for which none vouches for its error.
     VARIANT_BOOL equal;
-    CheckRefused(page->Equals(PageWith({WithForeignBookmark()}).Get(), &equal));
+    CHECK_HR(page->Equals(PageWith({WithForeignBookmark()}).Get(), &equal), E_ABORT);
+    CHECK(TakeErrorDescription().empty());
     CHECK(Equal(CloneOf(page, false), page));
 }
 
@@ -166,6 +179,33 @@ TEST_CASE("a collection passes on an item's failure and answers no") {
     LONG index = 0;
     CheckRefused(ours->FindIndexOf(ItemAt(theirs, 0).Get(), &index));
     CHECK(index == -1);
+}
+
+TEST_CASE("a failed compare passes on only the error information that the failing object vouches for") {
+    const struct {
+        bool offers, sets;
+        std::wstring seen;
+    } cases[] = {{true, true, L"Refused"}, {false, true, L""}, {false, false, L""}};
+    for (const auto& [offers, sets, seen] : cases) {
+        CAPTURE(offers);
+        CAPTURE(sets);
+        const auto foreign = MakeTestObject<ForeignSection>();
+        foreign->offersErrorInfo = offers;
+        foreign->setsErrorInfo = sets;
+        const auto ours = Create<ITKVSectionInstances>(CLSID_SectionInstances);
+        const auto theirs = Create<ITKVSectionInstances>(CLSID_SectionInstances);
+        CHECK_OK(ours->Add(foreign.Get()));
+        CHECK_OK(theirs->Add(Create<ITKVSectionInstance>(CLSID_SectionInstance).Get()));
+
+        VARIANT_BOOL equal;
+        CreateAndSetErrorInfo(E_FAIL, L"Earlier");
+        CHECK_HR(ours->Equals(theirs.Get(), &equal), E_ABORT);
+        CHECK(TakeErrorDescription() == seen);
+        LONG index;
+        CreateAndSetErrorInfo(E_FAIL, L"Earlier");
+        CHECK_HR(theirs->FindIndexOf(foreign.Get(), &index), E_ABORT);
+        CHECK(TakeErrorDescription() == seen);
+    }
 }
 
 TEST_CASE("a question that a foreign object cannot answer fails, and answers no") {
