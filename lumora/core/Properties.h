@@ -90,10 +90,15 @@ HRESULT PutVariant(Variant& member, const VARIANT& value) noexcept;
     STDMETHODIMP get_##Name(VARIANT_BOOL* out) final { return GetValue(Name##_.value, out); } \
     STDMETHODIMP put_##Name(VARIANT_BOOL value) final { return PutValue(Name##_.value, value); }
 
-/// A text that starts as null.
+/// A text that starts as null and ends at its first zero.
 #define LUMORA_TEXT(Name) LUMORA_MEMBER(Text, Name, ) \
     STDMETHODIMP get_##Name(BSTR* out) final { return CopyBstrOut(Name##_.Get(), out); } \
     STDMETHODIMP put_##Name(BSTR value) final { return Name##_.Assign(value); }
+
+/// A text that starts as null and is kept whole, zeros inside it included.
+#define LUMORA_WHOLE_TEXT(Name) LUMORA_MEMBER(Text, Name, ) \
+    STDMETHODIMP get_##Name(BSTR* out) final { return Name##_.CopyOut(out); } \
+    STDMETHODIMP put_##Name(BSTR value) final { return Name##_.AssignWhole(value); }
 
 /// A text with the raw accessors `getName` and `setName` too, which copy nothing.
 #define LUMORA_BORROWABLE_TEXT(Name) LUMORA_TEXT(Name) \

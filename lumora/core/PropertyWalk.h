@@ -132,7 +132,7 @@ private:
     template <class Member, class Interface, class Setter>
     void Copy(const Member& member, Interface& target, Setter put) const {
         if constexpr (std::is_same_v<Member, Text>) {
-            PassOnFailure((target.*put)(Bstr(member.Get()).Get()));  // a borrowed text has no length prefix
+            PassOnFailure((target.*put)(member.Copy().Get()));
         } else if constexpr (kIsObject<Member>) {
             PassOnFailure((target.*put)(ForTarget(member).Get()));
         } else if constexpr (kIsFlag<Member>) {

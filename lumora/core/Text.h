@@ -26,18 +26,33 @@ public:
     }
 
     /// Copies a text up to its first zero, never reading a length prefix. Without memory the old text stays.
-    HRESULT Assign(const wchar_t* text) noexcept {
+    HRESULT Assign(const wchar_t* text) noexcept { return Replace(text, ViewOf(text).size()); }
+    /// Copies the whole of a BSTR, zeros inside it included. Without memory the old text stays.
+    HRESULT AssignWhole(BSTR text) noexcept { return Replace(text, SysStringLen(text)); }
+
+    /// Hands out a new BSTR of the whole text: an own string at its length, a borrowed one up to its first zero.
+    HRESULT CopyOut(BSTR* out) const noexcept {
+        if (!out) return E_POINTER;
+        *out = view_ ? SysAllocStringLen(view_, Length()) : nullptr;
+        return view_ && !*out ? E_OUTOFMEMORY : S_OK;
+    }
+    /// The whole text as a string of its own, which a borrowed one is not: it has no length prefix.
+    Bstr Copy() const { return IsBorrowed() ? Bstr(view_) : owned_; }
+
+private:
+    UINT Length() const noexcept { return IsBorrowed() ? UINT(ViewOf(view_).size()) : SysStringLen(owned_.Get()); }
+
+    HRESULT Replace(const wchar_t* text, size_t length) noexcept {
         if (text == owned_.Get()) {  // a caller of the raw getter may still hold this pointer
             view_ = text;
             return S_OK;
         }
-        Bstr copy;
-        const HRESULT result = CopyBstrOut(text, copy.Put());
-        if (SUCCEEDED(result)) Own(std::move(copy));
-        return result;
+        const BSTR copy = text ? SysAllocStringLen(text, UINT(length)) : nullptr;
+        if (text && !copy) return E_OUTOFMEMORY;
+        Own(Bstr::Adopt(copy));
+        return S_OK;
     }
 
-private:
     Bstr owned_;
     const wchar_t* view_ = nullptr;
 };

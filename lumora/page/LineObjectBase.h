@@ -17,8 +17,8 @@ public:
     LUMORA_VALUE(OLE_COLOR, LineColor, 0)
     LUMORA_VALUE(LONG, LineThickness, 0)
     LUMORA_VALUE(KvLineStyleEnum, LineStyle, kvLineStyleSingle)
-    LUMORA_TEXT(ObjectName)
-    LUMORA_TEXT(StyleSheetName)
+    LUMORA_WHOLE_TEXT(ObjectName)
+    LUMORA_WHOLE_TEXT(StyleSheetName)
 
     /// For the reader: any number of lines may share one long name, which the setters would copy for each.
     void BorrowNames(const wchar_t* objectName, const wchar_t* styleSheetName) noexcept {

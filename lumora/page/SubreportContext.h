@@ -7,7 +7,7 @@ namespace lumora {
 /// Says which occurrence of a subreport a page belongs to.
 class SubreportContext : public Persistent<ITKVSubreportContext> {
 public:
-    LUMORA_TEXT(SubreportName)
+    LUMORA_WHOLE_TEXT(SubreportName)
     LUMORA_VALUE(LONG, SubreportIndex, 0)
     LUMORA_VALUE(LONG, PageNumber, 0)
     LUMORA_OBJECT(ITKVGroupTreeNodeID, ContainingGroupInfo)

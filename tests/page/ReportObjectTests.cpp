@@ -1,4 +1,5 @@
 #include <map>
+#include <vector>
 
 #include "tests/page/Samples.h"
 #include "tests/support/LateBound.h"
@@ -151,6 +152,50 @@ TEST_CASE("a text ends at its first zero, and may be put from the object's own c
     CHECK(CALL(raw, getToolTipText) == own);
     CHECK_OK(object->put_ToolTipText(own + 1));
     CHECK(GET(object, ToolTipText) == L"ip");
+}
+
+namespace {
+
+/// What a host that measures a BSTR by its length sees of a name and of the names of the object's copies.
+template <class Dual, class... Getters>
+std::vector<std::wstring> WholeNamesOf(const ComPtr<Dual>& object, Getters... getters) {
+    std::vector<std::wstring> names;
+    for (const ComPtr<Dual>& copy : {object, CloneOf(object), CloneOf(object, false)}) {
+        for (const auto get : {getters...}) {
+            Bstr name;
+            CHECK_OK((*copy.*get)(name.Put()));
+            names.emplace_back(name.Get(), SysStringLen(name.Get()));
+        }
+    }
+    return names;
+}
+
+template <class Dual>
+std::vector<std::wstring> DrawingNamesOf(REFCLSID clsid, const Bstr& name) {
+    const auto object = Create<Dual>(clsid);
+    CHECK_OK(object->put_ObjectName(name.Get()));
+    CHECK_OK(object->put_StyleSheetName(name.Get()));
+    return WholeNamesOf(object, &Dual::get_ObjectName, &Dual::get_StyleSheetName);
+}
+
+}  // namespace
+
+TEST_CASE("the names of drawing objects and of subreport contexts are kept whole, zeros and all") {
+    const std::wstring whole(L"left\0right", 10);
+    const Bstr name(whole);
+    const std::vector<std::wstring> sixTimes(6, whole);
+    CHECK(DrawingNamesOf<ITKVLineObjectInstance>(CLSID_LineObjectInstance, name) == sixTimes);
+    CHECK(DrawingNamesOf<ITKVBoxObjectInstance>(CLSID_BoxObjectInstance, name) == sixTimes);
+    CHECK(DrawingNamesOf<ITKVGridLineInstance>(CLSID_GridLineInstance, name) == sixTimes);
+
+    const auto context = Create<ITKVSubreportContext>(CLSID_SubreportContext);
+    CHECK_OK(context->put_SubreportName(name.Get()));
+    CHECK(WholeNamesOf(context, &ITKVSubreportContext::get_SubreportName) == std::vector<std::wstring>(3, whole));
+
+    INFO("a page's name still ends at its first zero");
+    const auto page = Create<ITKVPageObjectInstance>(CLSID_PageObjectInstance);
+    CHECK_OK(page->put_ReportName(name.Get()));
+    CHECK(WholeNamesOf(page, &ITKVPageObjectInstance::get_ReportName) == std::vector<std::wstring>(3, L"left"));
 }
 
 TEST_CASE("objects of different classes are unequal and do not copy") {
