@@ -30,9 +30,9 @@ HRESULT SubreportContext::MatchSubreport(ITKVSubreportContext* other, VARIANT_BO
         CheckHResult(other->get_PageNumber(&pageNumber));
         CheckHResult(other->get_ContainingGroupInfo(group.Put()));
 
-        *matched = ToVariantBool(GroupsMatch(ContainingGroupInfo_, group.Get()) &&
-                                 NamesMatch(name, Bstr(SubreportName_.Get())) && index == SubreportIndex_ &&
-                                 pageNumber == PageNumber_);
+        *matched =
+            ToVariantBool(GroupsMatch(ContainingGroupInfo_, group.Get()) && NamesMatch(name, SubreportName_.Copy()) &&
+                          index == SubreportIndex_ && pageNumber == PageNumber_);
     });
 }
 

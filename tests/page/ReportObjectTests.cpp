@@ -191,6 +191,9 @@ TEST_CASE("the names of drawing objects and of subreport contexts are kept whole
     const auto context = Create<ITKVSubreportContext>(CLSID_SubreportContext);
     CHECK_OK(context->put_SubreportName(name.Get()));
     CHECK(WholeNamesOf(context, &ITKVSubreportContext::get_SubreportName) == std::vector<std::wstring>(3, whole));
+    VARIANT_BOOL matched = VARIANT_FALSE;
+    CHECK_OK(context->MatchSubreport(CloneOf(context).Get(), &matched));
+    CHECK(matched == VARIANT_TRUE);
 
     INFO("a page's name still ends at its first zero");
     const auto page = Create<ITKVPageObjectInstance>(CLSID_PageObjectInstance);
