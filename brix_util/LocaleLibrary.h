@@ -17,8 +17,8 @@ LCID GetDefaultLocaleId() noexcept;
 /// The last three arguments are options, for which Lumora passes 0, 0 and 1.
 LocaleStrings OpenLocaleStrings(HMODULE module, DWORD, DWORD, DWORD) noexcept;
 
-/// Writes a string in a language, or else in any that the module has, cut to fit and zero-terminated. Returns its
-/// length, which is 0 when there is no such string.
+/// Writes a string in a language, or else in any that the module has: at most `capacity` characters and then a zero,
+/// so the buffer needs room for one more. Returns the count of characters, which is 0 when there is no such string.
 int LoadLocaleString(LocaleStrings strings, LANGID language, UINT id, wchar_t* buffer, int capacity) noexcept;
 
 /// The name that a locale has in file names, such as "de" or "zh_TW", or null. The library owns the text.

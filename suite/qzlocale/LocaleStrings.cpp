@@ -69,13 +69,13 @@ LocaleStrings OpenLocaleStrings(HMODULE module, DWORD, DWORD, DWORD) noexcept {
 }
 
 int LoadLocaleString(LocaleStrings strings, LANGID language, UINT id, wchar_t* buffer, int capacity) noexcept {
-    if (!buffer || capacity <= 0) return 0;
+    if (!buffer || capacity < 0) return 0;
     Text text;
     if (const HMODULE module = ModuleOf(strings); id <= MAXWORD && IsLoaded(module)) {
         text = FindString(module, id, language);
         if (text.empty()) text = FindStringInAnyLanguage(module, id);
     }
-    const int length = std::min(int(text.size()), capacity - 1);
+    const int length = std::min(int(text.size()), capacity);
     *std::copy_n(text.data(), length, buffer) = L'\0';
     return length;
 }

@@ -7,11 +7,14 @@
 namespace lumora::test {
 namespace {
 
+/// Checks that the library writes at most `capacity` characters and a zero after them, and nothing past the zero.
 std::wstring LocaleString(LocaleStrings strings, LCID locale, UINT id, int capacity = 255) {
-    std::wstring buffer(capacity + 1, L'#');
+    std::wstring buffer(capacity + 2, L'#');
     const int length = LoadLocaleString(strings, LANGIDFROMLCID(locale), id, buffer.data(), capacity);
+    REQUIRE(length >= 0);
+    REQUIRE(length <= capacity);
     CHECK(buffer[length] == L'\0');
-    CHECK(buffer.back() == L'#');
+    CHECK(buffer.find_first_not_of(L'#', length + 1) == buffer.npos);
     return buffer.substr(0, length);
 }
 
@@ -26,7 +29,9 @@ TEST_CASE("the locale library finds a string in the language asked for, or else 
     CHECK(LocaleString(strings, kJapanese, kGermanOnlyId) == L"Nur deutsch");
     CHECK(LocaleString(strings, kEnglish, kMissingId) == L"");
     CHECK(LocaleString(strings, kEnglish, kAffirmedId + 0x100000) == L"");
-    CHECK(LocaleString(strings, kEnglish, kAffirmedId, 4) == L"Aff");
+    CHECK(LocaleString(strings, kEnglish, kAffirmedId, 8) == L"Affirmed");
+    CHECK(LocaleString(strings, kEnglish, kAffirmedId, 4) == L"Affi");
+    CHECK(LocaleString(strings, kEnglish, kAffirmedId, 0) == L"");
 }
 
 TEST_CASE("a string handle that names no loaded module gives no string") {
