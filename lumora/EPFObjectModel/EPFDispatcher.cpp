@@ -249,10 +249,12 @@ EPFTextLine& EPFDispatcher::Line(const RecordCursor& in) {
 
 std::wstring_view EPFDispatcher::SubreportWord() {
     if (!subreportWord_) {
-        wchar_t word[255];
+        constexpr int kCapacity = 255;
+        wchar_t word[kCapacity + 1];
         const int length =
-            LoadLocaleString(LocaleStringHandle, LANGIDFROMLCID(locale_), kSubreportString, word, std::size(word));
-        subreportWord_.emplace(word, length);
+            LoadLocaleString(LocaleStringHandle, LANGIDFROMLCID(locale_), kSubreportString, word, kCapacity);
+        // A count that the library cannot have written is no text.
+        subreportWord_.emplace(word, length >= 0 && length <= kCapacity ? length : 0);
     }
     return *subreportWord_;
 }

@@ -1,4 +1,8 @@
+#include <algorithm>
+
+#include "brix_util/LocaleLibrary.h"
 #include "tests/EPFObjectModel/PageFixtures.h"
+#include "tests/support/ImportPatch.h"
 #include "tests/support/Nesting.h"
 #include "tests/support/Xml.h"
 
@@ -16,6 +20,10 @@ Records Nested(WORD depth, size_t timesEach = 1) {
     return records;
 }
 
+void FillCapacity(wchar_t* buffer, int capacity) noexcept {
+    *std::fill_n(buffer, capacity, L'w') = L'\0';
+}
+
 TEST_CASE("a subreport has its names, its font colour and the page that it counts to") {
     const auto objects = ObjectsOf(
         ReadPage(OpenSection({SubreportDefinition(L"Orders"), SubreportDefinition(nullptr), GraphicDefinition()}) +
@@ -29,6 +37,43 @@ TEST_CASE("a subreport has its names, its font colour and the page that it count
     CheckValues(At(objects, L"1"),
                 {{L"ToolTipText", L"Subreport:"}, {L"FontColor", nullptr}, {L"SubreportPageObject.PageWidth", 1}});
     CheckValues(At(objects, L"2"), {{L"SubreportName", nullptr}, {L"ToolTipText", nullptr}});
+}
+
+TEST_CASE("a subreport's made-up name takes the locale library's whole capacity, and no text for a count beyond it") {
+    // Each fills the whole capacity, as the library may, and answers with another count.
+    using Load = int(LocaleStrings, LANGID, UINT, wchar_t*, int) noexcept;
+    const struct {
+        std::string name;
+        Load* load;
+        std::wstring toolTip;
+    } cases[] = {
+        {"the capacity",
+         [](LocaleStrings, LANGID, UINT, wchar_t* buffer, int capacity) noexcept {
+             FillCapacity(buffer, capacity);
+             return capacity;
+         },
+         std::wstring(255, L'w') + L":Orders"},
+        {"a negative count",
+         [](LocaleStrings, LANGID, UINT, wchar_t* buffer, int capacity) noexcept {
+             FillCapacity(buffer, capacity);
+             return -1;
+         },
+         L":Orders"},
+        {"a count above the capacity",
+         [](LocaleStrings, LANGID, UINT, wchar_t* buffer, int capacity) noexcept {
+             FillCapacity(buffer, capacity);
+             return capacity + 1;
+         },
+         L":Orders"},
+    };
+    const Records records = OpenSection({SubreportDefinition(L"Orders")}) + Records{Subreport({}, 0), kBlankPage};
+    for (const auto& [name, load, toolTip] : cases) {
+        INFO(name);
+        const auto factory = NewFactory();
+        ImportPatch lumora(L"Lumora.dll");
+        lumora.Divert("qzlocale-1-0.dll", 53, load);
+        CheckValues(ItemAt(ObjectsOf(ReadPage(records, factory)), 0), {{L"ToolTipText", toolTip.c_str()}});
+    }
 }
 
 TEST_CASE("on-demand subreports are counted anew in each read, in any locale") {

@@ -19,11 +19,24 @@ public:
     /// Does nothing when the module imports no function of the name.
     template <class Function>
     void Divert(const char* name, Function* replacement) {
-        DivertTo(name, reinterpret_cast<ULONG_PTR>(replacement));
+        DivertTo({.name = name}, reinterpret_cast<ULONG_PTR>(replacement));
+    }
+
+    /// Does nothing when the module imports no function of the ordinal from the library.
+    template <class Function>
+    void Divert(const char* library, WORD ordinal, Function* replacement) {
+        DivertTo({.library = library, .ordinal = ordinal}, reinterpret_cast<ULONG_PTR>(replacement));
     }
 
 private:
-    void DivertTo(const char* name, ULONG_PTR replacement);
+    /// A function by its name from any library, or by its ordinal from the one named.
+    struct Import {
+        const char* library = nullptr;
+        const char* name = nullptr;
+        WORD ordinal = 0;
+    };
+
+    void DivertTo(const Import& import, ULONG_PTR replacement);
 
     template <class T>
     T* At(ULONG_PTR offset) const noexcept {
