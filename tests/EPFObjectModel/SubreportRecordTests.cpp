@@ -92,6 +92,28 @@ TEST_CASE("on-demand subreports are counted anew in each read, in any locale") {
     }
 }
 
+TEST_CASE("the locale that a read is given holds for the factory's later reads") {
+    constexpr LANGID kGerman = 0x0407, kEnglish = 0x0409;
+    ImportPatch lumora(L"Lumora.dll");
+    lumora.Divert(
+        "qzlocale-1-0.dll", 53, +[](LocaleStrings, LANGID language, UINT, wchar_t* buffer, int capacity) noexcept {
+            const std::wstring_view word = language == kGerman ? L"Bericht" : L"Report";
+            const int length = std::min(int(word.size()), capacity);
+            *std::copy_n(word.data(), length, buffer) = L'\0';
+            return length;
+        });
+    const Variant data =
+        Encode(OpenSection({SubreportDefinition(L"Orders")}) + Records{Subreport({}, 0), kBlankPage}).AsVariant();
+    const auto factory = NewFactory();
+    for (const auto& [locale, toolTip] : {std::pair{kGerman, L"Bericht:Orders"}, {kEnglish, L"Report:Orders"}}) {
+        PagePtr page;
+        REQUIRE_OK(factory->GetLocaleSpecificPageObject(data, locale, page.Put()));
+        CheckValues(ItemAt(ObjectsOf(page), 0), {{L"ToolTipText", toolTip}});
+        REQUIRE_OK(factory->GetPageObject(data, page.Put()));
+        CheckValues(ItemAt(ObjectsOf(page), 0), {{L"ToolTipText", toolTip}});
+    }
+}
+
 TEST_CASE("a page cannot contain itself") {
     for (const WORD depth : {1, 3}) {
         const Records records = Nested(depth) + Records{Subreport({}, 0)};
