@@ -13,9 +13,14 @@ std::span<BYTE> BytesOf(const SAFEARRAY* array) noexcept {
     return {static_cast<BYTE*>(array->pvData), array->rgsabound[0].cElements};
 }
 
-OwnedSafeArray MakeByteVector(std::span<const BYTE> bytes) {
-    OwnedSafeArray array(bytes.size() <= MAXLONG ? SafeArrayCreateVector(VT_UI1, 0, ULONG(bytes.size())) : nullptr);
+OwnedSafeArray MakeByteVector(ULONGLONG count) {
+    OwnedSafeArray array(count <= MAXLONG ? SafeArrayCreateVector(VT_UI1, 0, ULONG(count)) : nullptr);
     if (!array) throw _com_error(E_OUTOFMEMORY);
+    return array;
+}
+
+OwnedSafeArray MakeByteVector(std::span<const BYTE> bytes) {
+    OwnedSafeArray array = MakeByteVector(bytes.size());
     std::ranges::copy(bytes, BytesOf(array.get()).begin());
     return array;
 }

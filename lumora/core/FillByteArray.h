@@ -8,11 +8,15 @@
 
 namespace lumora {
 
+/// Gives one of the suite's byte arrays a vector of bytes to keep.
+inline void FillByteArray(ITKVByteArray& target, OwnedSafeArray bytes) {
+    CheckHResult(target.SetArray(bytes.get(), VARIANT_TRUE));
+    std::ignore = bytes.release();
+}
+
 /// Gives one of the suite's byte arrays a copy of some bytes to keep.
 inline void FillByteArray(ITKVByteArray& target, std::span<const BYTE> bytes) {
-    OwnedSafeArray array = MakeByteVector(bytes);
-    CheckHResult(target.SetArray(array.get(), VARIANT_TRUE));
-    std::ignore = array.release();
+    FillByteArray(target, MakeByteVector(bytes));
 }
 
 }  // namespace lumora
