@@ -7,8 +7,9 @@ namespace lumora {
 /// How the interface table of a graphic object ends.
 using GraphicInterfaces = InterfaceList<ITKVGraphicObjectInstance, ReportObjectInterfaces>;
 
-/// One of the suite's byte arrays with a copy of all that a stream holds, wherever the stream stands. Raises E_NOTIMPL
-/// unless there is a stream and it lies over global memory.
+/// One of the suite's byte arrays with a copy of all that a stream holds, wherever the stream stands; a stream that
+/// does not lie over global memory is read through itself and left where it stood. Raises E_NOTIMPL when there is
+/// no stream, or when such a stream holds no bytes.
 ComPtr<ITKVByteArray> CreateImageByteArray(IStream* stream);
 
 /// The bytes of an object's picture, which this makes it build; null when it has none.
