@@ -67,32 +67,6 @@ ComPtr<IXmlPersistable> FindKnownObject(IXMLDOMElement* element, std::optional<L
     return Query<IXmlPersistable>(known);
 }
 
-/// A sub-object whose load is under way on this thread. A document can name it again by its id inside itself, and an
-/// object that held itself would never be freed, so that is refused.
-class ObjectLoad {
-public:
-    explicit ObjectLoad(IXmlPersistable* object) : thread_(ThreadState::Current()), object_(object) {
-        if (!thread_) throw _com_error(E_OUTOFMEMORY);
-        outer_ = static_cast<const ObjectLoad*>(std::exchange(thread_->objectLoads, this));
-    }
-    ObjectLoad(const ObjectLoad&) = delete;
-    ObjectLoad& operator=(const ObjectLoad&) = delete;
-    ~ObjectLoad() { thread_->objectLoads = outer_; }
-
-    static void RefuseIfUnderWay(IXmlPersistable* object) {
-        const ThreadState* thread = ThreadState::Current();
-        for (auto* load = thread ? static_cast<const ObjectLoad*>(thread->objectLoads) : nullptr; load;
-             load = load->outer_) {
-            if (IsSameObject(load->object_, object)) RaiseError(E_FAIL, L"An object is named inside itself");
-        }
-    }
-
-private:
-    ThreadState* thread_;
-    IXmlPersistable* object_;
-    const ObjectLoad* outer_;
-};
-
 struct ElementObject {
     ComPtr<IXmlPersistable> object;
     bool needsLoad = false;
@@ -141,12 +115,30 @@ ComPtr<IXmlPersistable> ReadObjectElement(IXMLDOMElement* element, ITKVObjectCre
     if (!element || !dom::HasAttributes(element)) return nullptr;
     ElementObject found = FindOrCreateObject(element, creator, context);
     if (found.needsLoad) {
+        // Ours mark themselves again in their `Load`; an object from a host's creator may not.
         const ObjectLoad load(found.object.Get());
         PassOnFailure(found.object->Load(element, context));
     } else if (found.object) {
         ObjectLoad::RefuseIfUnderWay(found.object.Get());
     }
     return std::move(found.object);
+}
+
+ObjectLoad::ObjectLoad(IXmlPersistable* object) : thread_(ThreadState::Current()), object_(object) {
+    if (!thread_) throw _com_error(E_OUTOFMEMORY);
+    outer_ = static_cast<const ObjectLoad*>(std::exchange(thread_->objectLoads, this));
+}
+
+ObjectLoad::~ObjectLoad() {
+    thread_->objectLoads = outer_;
+}
+
+void ObjectLoad::RefuseIfUnderWay(IXmlPersistable* object) {
+    const ThreadState* thread = ThreadState::Current();
+    for (auto* load = thread ? static_cast<const ObjectLoad*>(thread->objectLoads) : nullptr; load;
+         load = load->outer_) {
+        if (IsSameObject(load->object_, object)) RaiseError(E_FAIL, L"An object is named inside itself");
+    }
 }
 
 Bstr ClassNameOf(IXmlPersistable& object) {

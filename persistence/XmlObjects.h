@@ -9,12 +9,32 @@
 
 namespace lumora {
 
+struct ThreadState;
+
 /// A null object gives an empty element, or none when the context omits null values.
 void WriteSubObject(IXMLDOMNode* node, const wchar_t* name, IXmlPersistable* object, IUnknown* context);
 
 /// Null when the element is missing or names no class.
 ComPtr<IXmlPersistable> ReadSubObject(const ChildElements& parent, const wchar_t* name, ITKVObjectCreator* creator,
                                       IUnknown* context);
+
+/// An object whose load is under way on this thread, for as long as this lives. A document can name it again by its id
+/// inside itself, and an object that held itself would never be freed, so that is refused.
+class ObjectLoad {
+public:
+    /// Raises E_OUTOFMEMORY when the thread has no state.
+    explicit ObjectLoad(IXmlPersistable* object);
+    ObjectLoad(const ObjectLoad&) = delete;
+    ObjectLoad& operator=(const ObjectLoad&) = delete;
+    ~ObjectLoad();
+
+    static void RefuseIfUnderWay(IXmlPersistable* object);
+
+private:
+    ThreadState* thread_;
+    IXmlPersistable* object_;
+    const ObjectLoad* outer_;
+};
 
 /// Does nothing for a null element or object.
 void WriteObjectElement(IXMLDOMElement* element, IXmlPersistable* object, IUnknown* context);

@@ -1,9 +1,12 @@
 #include "lumora/core/ModelObject.h"
 
+#include <optional>
+
 #include "brix_util/Activation.h"
 #include "lumora/core/ComModule.h"
 #include "lumora/core/NestingGuard.h"
 #include "persistence/Dom.h"
+#include "persistence/XmlObjects.h"
 #include "persistence/XmlValues.h"
 
 namespace lumora {
@@ -24,7 +27,8 @@ HRESULT ModelObject::CompareProperties(IDispatch* self, IDispatch* other, VARIAN
     return Guarded([&] { RunWalk(walk); }, E_OUTOFMEMORY);
 }
 
-HRESULT ModelObject::Serialize(PropertyWalk::Mode saveOrLoad, IUnknown* node, IUnknown* context) noexcept {
+HRESULT ModelObject::Serialize(PropertyWalk::Mode saveOrLoad, IXmlPersistable* self, IUnknown* node,
+                               IUnknown* context) noexcept {
     ComPtr<IXMLDOMElement> element;
     const HRESULT queried = node ? node->QueryInterface(IID_IXMLDOMElement, element.PutVoid()) : E_NOINTERFACE;
     if (FAILED(queried)) return SetErrorInfoAndReturn(_com_error(queried == E_NOINTERFACE ? E_INVALIDARG : queried));
@@ -34,6 +38,9 @@ HRESULT ModelObject::Serialize(PropertyWalk::Mode saveOrLoad, IUnknown* node, IU
         [&] {
             const dom::DocumentScope document(walk.Saving() ? element.Get() : nullptr);
             if (walk.Saving()) WriteVersionAttribute(element.Get(), context, L"2");
+            // Also the object that a host loads may be known to its context, and so be named inside its element.
+            std::optional<ObjectLoad> load;
+            if (walk.Loading()) load.emplace(self);
             RunWalk(walk);
         },
         E_OUTOFMEMORY);

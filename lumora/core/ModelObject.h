@@ -1,5 +1,6 @@
 #pragma once
 
+#include "idl/Persistence.h"
 #include "lumora/core/ComObject.h"
 #include "lumora/core/PropertyWalk.h"
 
@@ -15,7 +16,8 @@ protected:
     /// `self` and the peer are the two objects' dual interfaces.
     HRESULT CopyProperties(IDispatch* self, IDispatch* target, VARIANT_BOOL deep) noexcept;
     HRESULT CompareProperties(IDispatch* self, IDispatch* other, VARIANT_BOOL* equal) noexcept;
-    HRESULT Serialize(PropertyWalk::Mode saveOrLoad, IUnknown* node, IUnknown* context) noexcept;
+    /// `self` is the object's own `IXmlPersistable`, which a load marks as under way.
+    HRESULT Serialize(PropertyWalk::Mode saveOrLoad, IXmlPersistable* self, IUnknown* node, IUnknown* context) noexcept;
 
     /// Makes an empty object of the same class.
     HRESULT CreateSibling(REFIID dual, void** out) const noexcept;

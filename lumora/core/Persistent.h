@@ -18,10 +18,10 @@ public:
     STDMETHODIMP GetInterfaceIds(ULONG* count, IID** ids) final { return this->CopyInterfaceIds(count, ids); }
     STDMETHODIMP GetPersistClassName(BSTR* out) final { return this->GetQualifiedClassName(out); }
     STDMETHODIMP Save(IUnknown* node, LONG, IUnknown* context) final {
-        return this->Serialize(PropertyWalk::kSave, node, context);
+        return this->Serialize(PropertyWalk::kSave, this, node, context);
     }
     STDMETHODIMP Load(IUnknown* node, IUnknown* context) final {
-        return this->Serialize(PropertyWalk::kLoad, node, context);
+        return this->Serialize(PropertyWalk::kLoad, this, node, context);
     }
     STDMETHODIMP GetPersistVersion(LONG* version) final {
         if (version) *version = 1;

@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "persistence/XmlCollections.h"
+#include "tests/page/Samples.h"
 #include "tests/persistence/Sample.h"
 
 namespace lumora::test {
@@ -86,6 +89,57 @@ TEST_CASE("an object that the document names again inside itself fails its load,
         ParseElement(L"<o><First xsi:type='LumoraTests.Sample' id='7'><Second id='7'/></First></o>");
     CHECK_HR(LoadFromElement(NewSample().Get(), element, NewContext(0, NewSampleCreator()).Get()), E_FAIL);
     CHECK(TakeErrorDescription().find(L"An object is named inside itself") != std::wstring::npos);
+}
+
+TEST_CASE("a document that names the object a host loads inside that object fails its load, and leaves nothing alive") {
+    // Each document names an id where it holds an object, with nothing else that could make one.
+    const struct {
+        const char* name;
+        CLSID clsid;
+        std::wstring_view before, after;
+        std::function<ComPtr<IUnknown>(IUnknown* loaded)> named;
+    } documents[] = {
+        {"a node", CLSID_GroupTreeNode,
+         L"<o><SubGroupNodes xsi:type='KorvelReports12.GroupTreeNodes'><GroupTreeNode id='", L"'/></SubGroupNodes></o>",
+         [](IUnknown* loaded) { return ComPtr<IUnknown>(CALL(Query<ITKVGroupTreeNode>(loaded), GetLastSubgroup)); }},
+        {"a page", CLSID_PageObjectInstance,
+         L"<o><SectionInstances xsi:type='KorvelReports12.SectionInstances'>"
+         L"<SectionInstance xsi:type='KorvelReports12.SectionInstance'>"
+         L"<ReportObjectInstances xsi:type='KorvelReports12.ReportObjectInstances'>"
+         L"<ReportObjectInstance xsi:type='KorvelReports12.SubreportObjectInstance'><SubreportPageObject id='",
+         L"'/></ReportObjectInstance></ReportObjectInstances></SectionInstance></SectionInstances></o>",
+         [](IUnknown* loaded) {
+             const auto subreport = ObjectAt<ITKVSubreportObjectInstance>(Query<ITKVPageObjectInstance>(loaded), 0);
+             ComPtr<ITKVPageObjectInstance> page;
+             subreport->get_SubreportPageObject(page.Put());  // fails without a page
+             return ComPtr<IUnknown>(page);
+         }},
+    };
+    constexpr LONG kTarget = 7, kOther = 8, kUnknown = 9;
+    for (const auto& [name, clsid, before, after, named] : documents) {
+        INFO(name);
+        for (const LONG id : {kTarget, kOther, kUnknown}) {
+            CAPTURE(id);
+            auto target = Create<IXmlPersistable>(clsid), other = Create<IXmlPersistable>(clsid);
+            auto context = NewContext();
+            REQUIRE_OK(context->RegisterObject(kTarget, target.Get()));
+            REQUIRE_OK(context->RegisterObject(kOther, other.Get()));
+
+            const Element element = ParseElement(std::wstring(before) + std::to_wstring(id) + std::wstring(after));
+            const HRESULT loaded = LoadFromElement(target.Get(), element, context.Get());
+            if (id == kTarget) {
+                CHECK_HR(loaded, E_FAIL);
+                CHECK(TakeErrorDescription().find(L"An object is named inside itself") != std::wstring::npos);
+            } else {
+                CHECK_OK(loaded);
+                const ComPtr<IUnknown> held = named(target.Get());
+                CHECK((id == kOther ? IsSameObject(held.Get(), other.Get()) : !held));
+            }
+            target = other = nullptr;
+            context = nullptr;
+            CHECK_OK(LumoraServer().CanUnloadNow());
+        }
+    }
 }
 
 TEST_CASE("the caller's creator goes before the context's and is told the class and version") {
