@@ -7,7 +7,7 @@ namespace lumora {
 namespace {
 
 Bstr Describe(const RecordPlace& place, HRESULT result, const wchar_t* reason) {
-    return MessageBuilder(L"%1 - record %2 (tag %3) %4")
+    return MessageBuilder(place.tag ? L"%1 - record %2 (tag %3) %4" : L"%1 - record %2 %4")
         .AddText(GetSystemErrorText(kDefaultLanguage, result).Get())
         .AddNumber(place.position)
         .AddNumber(place.tag)

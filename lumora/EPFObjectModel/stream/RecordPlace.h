@@ -8,11 +8,12 @@ namespace lumora {
 
 /// Where a record stands in the data, for the message that refuses it.
 struct RecordPlace {
+    /// 0 where the reader could not read it, since tag 0 ends the run of records.
     WORD tag = 0;
     /// Counted from 1.
     ULONG position = 0;
 
-    /// Raises E_FAIL as "system text - record 7 (tag 48) reason".
+    /// Raises E_FAIL as "system text - record 7 (tag 48) reason", or "system text - record 7 reason" without a tag.
     [[noreturn, gnu::cold]] void Refuse(const wchar_t* reason,
                                         std::source_location where = std::source_location::current()) const;
 

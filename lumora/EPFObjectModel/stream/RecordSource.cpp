@@ -60,7 +60,9 @@ void RecordSource::ReadRecords(SAFEARRAY& data, EPFArena& arena, const Handler& 
     for (ULONG position = 1;; ++position) {
         WORD tag = 0;
         VARIANT_BOOL end = VARIANT_FALSE;
-        CheckHResult(reader.ReadRecordHeader(&tag, &end));
+        // A failing reader may have written the tag or not; kept at 0, it stands for one not read.
+        const HRESULT header = reader.ReadRecordHeader(&tag, &end);
+        if (FAILED(header)) RecordPlace{tag, position}.Unreadable(header, std::source_location::current());
         if (end || tag == kEndOfRecords) return;
         RecordCursor record(reader, arena, {tag, position});
         try {
