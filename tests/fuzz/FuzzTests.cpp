@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <cwctype>
 #include <fstream>
 
 #include "tests/fuzz/Exercise.h"
@@ -122,7 +123,24 @@ Variant AsData(const Bytes& bytes) {
     return RecordWriter().Raw(bytes.data(), bytes.size()).AsVariant();
 }
 
-/// A refusal must come as a failed HRESULT with error information and no object.
+/// The refusals of pages and trees that stand for no one record: data without a page record, and the bound on the
+/// objects of a whole read.
+constexpr std::wstring_view kRefusalsOfNoRecord[] = {
+    L"Build Page Object failed - page is empty",
+    L"The data asks for too many objects for its size",
+};
+
+/// As a refused record is named: "... - record 7 (tag 48) reason", or "... - record 7 reason" without its tag.
+bool NamesRecord(std::wstring_view description) {
+    constexpr std::wstring_view kRecord = L" - record ";
+    const size_t at = description.find(kRecord);
+    if (at == description.npos) return false;
+    const std::wstring_view rest = description.substr(at + kRecord.size());
+    return !rest.empty() && std::iswdigit(rest.front());
+}
+
+/// A refusal must come as a failed HRESULT with error information and no object. A page or a tree names the
+/// refused record.
 template <class Object>
 bool Accepted(HRESULT result, const ComPtr<Object>& object, Tally& tally) {
     if (SUCCEEDED(result)) {
@@ -134,8 +152,12 @@ bool Accepted(HRESULT result, const ComPtr<Object>& object, Tally& tally) {
     if (object) RaiseError(E_FAIL, L"A refused read handed out an object");
     // The XML readers pass on what the DOM and the conversions of OLE Automation report, which may be no more than an
     // HRESULT.
-    const bool isXml = std::is_same_v<Object, IUnknown>;
-    if (!isXml && TakeErrorDescription().empty()) RaiseError(E_FAIL, L"A refused read set no error information");
+    if constexpr (std::is_same_v<Object, IUnknown>) return false;
+    const std::wstring description = TakeErrorDescription();
+    if (description.empty()) RaiseError(E_FAIL, L"A refused read set no error information");
+    if (!NamesRecord(description) && !std::ranges::count(kRefusalsOfNoRecord, description)) {
+        RaiseError(E_FAIL, (L"A refusal names no record: " + description).c_str());
+    }
     return false;
 }
 
