@@ -97,6 +97,11 @@ void AppendText(IXMLDOMNode* parent, const Bstr& text) {
     Append(parent, node.Get());
 }
 
+void PutText(IXMLDOMElement* element, const Bstr& text) {
+    if (text.View().empty()) return AppendText(element, text);
+    PassOnFailure(element->put_text(text.Get()));
+}
+
 ComPtr<IXMLDOMNode> FirstChild(IXMLDOMNode* node) {
     Require(node);
     ComPtr<IXMLDOMNode> child;

@@ -53,6 +53,10 @@ void Append(IXMLDOMNode* parent, IXMLDOMNode* child);
 /// Appends a text node, an empty one for a null text.
 void AppendText(IXMLDOMNode* parent, const Bstr& text);
 
+/// Gives an element without children its text in one call, an empty text node for an empty text. Unlike a text
+/// node that the document makes, it keeps its carriage returns through a save, which a parser reads as line feeds.
+void PutText(IXMLDOMElement* element, const Bstr& text);
+
 /// Both give null when there is no such node.
 ComPtr<IXMLDOMNode> FirstChild(IXMLDOMNode* node);
 ComPtr<IXMLDOMNode> NextSibling(IXMLDOMNode* node);

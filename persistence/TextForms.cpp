@@ -7,12 +7,15 @@
 #include <optional>
 
 #include "brix_util/WideText.h"
+#include "persistence/ExactNumbers.h"
 
 namespace lumora {
 namespace {
 
 /// Year, month, day, hour, minute and second. OLE's date conversions know no milliseconds.
 using DateFields = std::array<int, 6>;
+
+constexpr long long kMillisecondsPerDay = 86'400'000;
 
 DateFields FieldsOf(const SYSTEMTIME& time) {
     return {time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond};
@@ -56,16 +59,61 @@ Variant Converted(const VARIANT& value, VARTYPE type) {
     return converted;
 }
 
+/// The platform's text where it reads back as the number, so that the numbers of stored documents keep theirs.
+Bstr DoubleText(double number) {
+    Bstr text = Bstr::Adopt(Converted(Variant(number), VT_BSTR).Detach().bstrVal);
+    if (!std::isfinite(number) || ReadExactDouble(text.View()) == number) return text;
+    return ShortestDoubleText(number);
+}
+
+/// A decimal's text keeps its scale, which the platform's drops with the zeros at its end.
+bool NeedsScaledText(const VARIANT& value) {
+    return value.vt == VT_DECIMAL && value.decVal.scale != 0 && value.decVal.scale <= 28 &&
+           (value.decVal.sign & ~DECIMAL_NEG) == 0;
+}
+
+/// A number that the platform's reading would round, or could not hold.
+std::optional<Variant> ReadExactly(const VARIANT& value, VARTYPE type) {
+    if (value.vt != VT_BSTR || !value.bstrVal) return std::nullopt;
+    const std::wstring_view text(value.bstrVal, SysStringLen(value.bstrVal));
+    Variant exact;
+    if (type == VT_R8) {
+        const std::optional<double> number = ReadExactDouble(text);
+        if (!number) return std::nullopt;
+        exact = Variant(*number);
+    } else if (type == VT_CY) {
+        const std::optional<CY> currency = ReadExactCurrency(text);
+        if (!currency) return std::nullopt;
+        exact.cyVal = *currency;
+        exact.vt = VT_CY;
+    } else if (type == VT_DECIMAL) {
+        const std::optional<DECIMAL> decimal = ReadExactDecimal(text);
+        if (!decimal) return std::nullopt;
+        exact.decVal = *decimal;
+        exact.vt = VT_DECIMAL;  // after the decimal, whose first bytes it shares
+    } else {
+        return std::nullopt;
+    }
+    return exact;
+}
+
 }  // namespace
 
 // A conversion between text and number reads or writes the text in the locale's terms, which costs many times what
 // the value does. A whole number's text is the same in every locale, so it takes a shorter way to the same result.
+// The platform's texts round a double to 15 digits, give a single's digits rather than its double's and drop the
+// zeros of a decimal's scale, and its reading rounds doubles and currency: where that would change a value, the
+// value takes an exact way.
 Variant ConvertXmlValue(const VARIANT& value, VARTYPE type) {
     if (type == VT_BSTR) {
         if (const std::optional<LONG> number = WholeNumber(value)) return Variant(Bstr(std::to_wstring(*number)));
+        if (value.vt == VT_R8) return Variant(DoubleText(value.dblVal));
+        if (value.vt == VT_R4) return Variant(DoubleText(value.fltVal));
+        if (NeedsScaledText(value)) return Variant(ScaledDecimalText(value.decVal));
     } else if (IsNumberType(type)) {
         if (const std::optional<LONG> number = PlainInteger(value)) return Converted(Variant(*number), type);
     }
+    if (std::optional<Variant> exact = ReadExactly(value, type)) return std::move(*exact);
     return Converted(value, type);
 }
 
@@ -73,27 +121,40 @@ Bstr ToXmlText(const VARIANT& value) {
     return Bstr::Adopt(ConvertXmlValue(value, VT_BSTR).Detach().bstrVal);
 }
 
+// The platform's conversion rounds a date to the second, so the time of day is counted here. Before 30 December
+// 1899 a date counts its time of day away from zero as after it: -1.25 is 29 December 1899 at 6:00.
 Bstr DateToXmlText(DATE date) {
     SYSTEMTIME time{};
     if (std::isnan(date) || !VariantTimeToSystemTime(date, &time)) throw _com_error(DISP_E_OVERFLOW);
+    double day = std::trunc(date);
+    long long milliseconds = std::llround(std::abs(date - day) * kMillisecondsPerDay);
+    if (milliseconds == kMillisecondsPerDay) {
+        day += 1;
+        milliseconds = 0;
+    }
+    if (!VariantTimeToSystemTime(day, &time)) throw _com_error(DISP_E_OVERFLOW);
+    const auto part = [&](long long unit, long long count) { return unsigned(milliseconds / unit % count); };
     wchar_t text[65];
-    FormatWide(text, L"%d-%u-%uT%u:%u:%u.%u", time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute,
-               time.wSecond, time.wMilliseconds);
+    FormatWide(text, L"%d-%u-%uT%u:%u:%u.%u", time.wYear, time.wMonth, time.wDay, part(3'600'000, 24), part(60'000, 60),
+               part(1'000, 60), part(1, 1'000));
     return Bstr(text);
 }
 
 DATE DateFromXmlText(const wchar_t* text) {
     DateFields fields{};
     auto& [year, month, day, hour, minute, second] = fields;
-    std::swscanf(text, L"%9d-%9d-%9dT%9d:%9d:%9d", &year, &month, &day, &hour, &minute, &second);
+    int milliseconds = 0;
+    std::swscanf(text, L"%9d-%9d-%9dT%9d:%9d:%9d.%9d", &year, &month, &day, &hour, &minute, &second, &milliseconds);
     SYSTEMTIME time{WORD(year), WORD(month), 0, WORD(day), WORD(hour), WORD(minute), WORD(second), 0};
 
     // The conversion makes something of 30 February or month 0, so a date is what comes back unchanged.
     DATE date = 0;
-    if (!SystemTimeToVariantTime(&time, &date) || !VariantTimeToSystemTime(date, &time) || FieldsOf(time) != fields) {
+    if (!SystemTimeToVariantTime(&time, &date) || !VariantTimeToSystemTime(date, &time) || FieldsOf(time) != fields ||
+        milliseconds < 0 || milliseconds > 999) {
         throw _com_error(DISP_E_TYPEMISMATCH);
     }
-    return date;
+    const double fraction = double(milliseconds) / double(kMillisecondsPerDay);
+    return date < 0 ? date - fraction : date + fraction;
 }
 
 Bstr FromThreadCodePage(std::string_view text) {

@@ -24,11 +24,10 @@ Bstr StringOf(Variant value) {
 
 void WriteTextElement(IXMLDOMNode* node, const wchar_t* name, const Bstr& text) {
     const auto element = dom::CreateElementFor(node, name);
-    if (IsNullOrEmpty(text.Get())) {
-        SetElementValue(element.Get(), text);
+    if (text) {
+        dom::PutText(element.Get(), text);
     } else {
-        // In a new element this makes the same text node, in one DOM call.
-        PassOnFailure(element->put_text(text.Get()));
+        SetElementValue(element.Get(), text);
     }
     dom::Append(node, element.Get());
 }

@@ -51,7 +51,7 @@ bool HasNoText(VARTYPE type) {
         if (!HasNoText(value.vt)) text = ToXmlText(value);
         dom::SetAttribute(element, xml::kVariantTypeAttribute, VariantTypeName(value));
     }
-    dom::AppendText(element, text);
+    dom::PutText(element, text);
 }
 
 [[gnu::noinline]] VARTYPE ReadType(IXMLDOMElement* element) {
