@@ -9,7 +9,8 @@
 namespace lumora::test {
 namespace {
 
-/// The conversion as OLE Automation makes it in the document's locale, which `ConvertXmlValue` must match.
+/// The conversion as OLE Automation makes it in the document's locale, which `ConvertXmlValue` must match wherever
+/// that keeps the value, as it does for every value below.
 HRESULT Reference(const VARIANT& value, VARTYPE type, Variant& converted) {
     return VariantChangeTypeEx(&converted, const_cast<VARIANT*>(&value), kXmlLocale, 0, type);
 }
