@@ -13,6 +13,11 @@ add_link_options(-static)
 
 # COM hands interface pointers out through void**, which strict aliasing forbids.
 string(APPEND CMAKE_CXX_FLAGS " -Wall -Wextra -Werror -flarge-source-files -fno-strict-aliasing -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
+# The x87 unit rounds to whatever precision the host has set, so the 32-bit build does its arithmetic in SSE2, which
+# rounds once to a double, as the 64-bit build does.
+if(LUMORA_PROCESSOR STREQUAL "i686")
+    string(APPEND CMAKE_CXX_FLAGS " -msse2 -mfpmath=sse")
+endif()
 if(LUMORA_CHECKED)
     # Enumerated properties hold any number, and other servers' objects carry no C++ type information.
     string(APPEND CMAKE_CXX_FLAGS " -Og -D_GLIBCXX_ASSERTIONS"

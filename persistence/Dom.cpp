@@ -1,10 +1,13 @@
 #include "persistence/Dom.h"
 
 #include <cwchar>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "brix_util/ThreadState.h"
 #include "brix_util/Variant.h"
+#include "brix_util/WideText.h"
 #include "brix_util/tq_error.h"
 
 namespace lumora::dom {
@@ -12,6 +15,43 @@ namespace {
 
 Bstr TakeString(Variant value) {
     return value.vt == VT_BSTR ? Bstr::Adopt(value.Detach().bstrVal) : Bstr();
+}
+
+bool IsHighSurrogate(wchar_t character) {
+    return character >= 0xD800 && character <= 0xDBFF;
+}
+
+bool IsLowSurrogate(wchar_t character) {
+    return character >= 0xDC00 && character <= 0xDFFF;
+}
+
+/// The first character that XML 1.0 cannot carry: a control character other than TAB, LF and CR, a surrogate without
+/// its partner, U+FFFE or U+FFFF.
+std::optional<wchar_t> FirstCharacterXmlCannotCarry(std::wstring_view text) {
+    for (size_t at = 0; at < text.size(); ++at) {
+        const wchar_t character = text[at];
+        if (IsHighSurrogate(character) && at + 1 < text.size() && IsLowSurrogate(text[at + 1])) {
+            ++at;
+        } else if ((character < 0x20 && character != L'\t' && character != L'\n' && character != L'\r') ||
+                   IsHighSurrogate(character) || IsLowSurrogate(character) || character >= 0xFFFE) {
+            return character;
+        }
+    }
+    return std::nullopt;
+}
+
+/// The DOM would drop or replace such a character, or write a document that does not parse again, so the save is
+/// refused and names the element. The text ends at its first zero, as the DOM takes it.
+void RequireXmlCharacters(IXMLDOMNode* element, const Bstr& text) {
+    const std::optional<wchar_t> character = FirstCharacterXmlCannotCarry(text.View());
+    if (!character) return;
+    Bstr name;
+    PassOnFailure(element->get_nodeName(name.Put()));
+    wchar_t code[8];
+    FormatWide(code, L"U+%04X", unsigned(*character));
+    const std::wstring message =
+        L"The text of " + std::wstring(name.View()) + L" holds " + code + L", which XML cannot carry";
+    RaiseError(E_FAIL, message.c_str());
 }
 
 Bstr SearchAttributes(IXMLDOMElement* element, const wchar_t* name) {
@@ -92,6 +132,7 @@ void Append(IXMLDOMNode* parent, IXMLDOMNode* child) {
 }
 
 void AppendText(IXMLDOMNode* parent, const Bstr& text) {
+    RequireXmlCharacters(parent, text);
     ComPtr<IXMLDOMText> node;
     PassOnFailure(OwnerDocument(parent)->createTextNode(text.Get(), node.Put()));
     Append(parent, node.Get());
@@ -99,6 +140,7 @@ void AppendText(IXMLDOMNode* parent, const Bstr& text) {
 
 void PutText(IXMLDOMElement* element, const Bstr& text) {
     if (text.View().empty()) return AppendText(element, text);
+    RequireXmlCharacters(element, text);
     PassOnFailure(element->put_text(text.Get()));
 }
 

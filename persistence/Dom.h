@@ -50,11 +50,13 @@ ComPtr<IXMLDOMElement> CreateElementFor(IXMLDOMNode* parent, const wchar_t* name
 
 void Append(IXMLDOMNode* parent, IXMLDOMNode* child);
 
-/// Appends a text node, an empty one for a null text.
+/// Appends a text node, an empty one for a null text. Raises E_FAIL, naming the element and the character ("U+000C"),
+/// for a text that holds a character that XML 1.0 cannot carry.
 void AppendText(IXMLDOMNode* parent, const Bstr& text);
 
 /// Gives an element without children its text in one call, an empty text node for an empty text. Unlike a text
 /// node that the document makes, it keeps its carriage returns through a save, which a parser reads as line feeds.
+/// Refuses what `AppendText` refuses.
 void PutText(IXMLDOMElement* element, const Bstr& text);
 
 /// Both give null when there is no such node.

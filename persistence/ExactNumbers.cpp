@@ -92,6 +92,30 @@ Bstr WideOf(std::string_view text) {
     return Bstr(std::wstring(text.begin(), text.end()));
 }
 
+#if defined(__i386__)
+/// The library's reader multiplies in the x87 unit, which rounds to the precision that the calling thread has set: at
+/// 64 bits a product is rounded twice. For the length of a read the unit rounds to the 53 bits of a double, and then
+/// the thread's control word is put back as it was.
+class DoublePrecision {
+public:
+    DoublePrecision() noexcept {
+        asm volatile("fnstcw %0" : "=m"(saved_));
+        const std::uint16_t rounded = (saved_ & ~kPrecisionControl) | kDoublePrecision;
+        asm volatile("fldcw %0" : : "m"(rounded));
+    }
+    DoublePrecision(const DoublePrecision&) = delete;
+    DoublePrecision& operator=(const DoublePrecision&) = delete;
+    ~DoublePrecision() { asm volatile("fldcw %0" : : "m"(saved_)); }
+
+private:
+    static constexpr std::uint16_t kPrecisionControl = 0x0300, kDoublePrecision = 0x0200;
+    std::uint16_t saved_;
+};
+#else
+/// Other processors read in SSE2, whose precision is a double's.
+struct DoublePrecision {};
+#endif
+
 }  // namespace
 
 std::optional<double> ReadExactDouble(std::wstring_view text) {
@@ -101,6 +125,7 @@ std::optional<double> ReadExactDouble(std::wstring_view text) {
     for (size_t index = 0; index < text.size(); ++index) narrow[index] = char(text[index]);
 
     double number = 0;
+    [[maybe_unused]] const DoublePrecision precision;
     const auto [end, error] = std::from_chars(narrow.data(), narrow.data() + narrow.size(), number);
     if (error != std::errc() || end != narrow.data() + narrow.size()) return std::nullopt;
     return number;
@@ -147,6 +172,7 @@ std::optional<CY> ReadExactCurrency(std::wstring_view text) {
 }
 
 Bstr ScaledDecimalText(const DECIMAL& value) {
+    if (value.scale > kLargestDecimalScale) throw _com_error(E_INVALIDARG);
     Words words{std::uint32_t(value.Lo64), std::uint32_t(value.Lo64 >> 32), value.Hi32};
     // 29 digits at most, or a point and 28 after a zero, and a sign.
     std::array<wchar_t, 32> text{};

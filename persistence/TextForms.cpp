@@ -1,8 +1,10 @@
 #include "persistence/TextForms.h"
 
 #include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cwchar>
 #include <optional>
 
@@ -19,6 +21,23 @@ constexpr long long kMillisecondsPerDay = 86'400'000;
 
 DateFields FieldsOf(const SYSTEMTIME& time) {
     return {time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond};
+}
+
+/// The whole milliseconds nearest to a fraction of a day from 0 to below 1, an exact half rounding up. They are counted
+/// from the fraction's own binary value, m / 2^k with m below 2^53, since rounding its product with the length of a
+/// day first would round twice. A day is 84,375 * 2^10 milliseconds.
+long long NearestMillisecond(double fraction) {
+    const auto bits = std::bit_cast<std::uint64_t>(fraction);
+    const int biasedExponent = int(bits >> 52);
+    if (biasedExponent == 0) return 0;  // zero, or far below half a millisecond
+    const std::uint64_t m = (bits & ((std::uint64_t(1) << 52) - 1)) | std::uint64_t(1) << 52;
+    const int k = 1075 - biasedExponent;
+    // Twice the milliseconds, rounded down, is m * 84,375 shifted right by k - 11 bits, at least 42. The product may
+    // pass 64 bits, but its lower 32 cannot reach the result, so only the part above them is counted.
+    const std::uint64_t upper = (m >> 32) * 84'375 + ((m & 0xFFFF'FFFF) * 84'375 >> 32);
+    const int shift = k - 11 - 32;
+    const std::uint64_t twice = shift < 64 ? upper >> shift : 0;
+    return static_cast<long long>((twice + 1) / 2);
 }
 
 /// The value of a text of one to nine decimal digits after an optional minus sign, which is how documents write
@@ -59,11 +78,17 @@ Variant Converted(const VARIANT& value, VARTYPE type) {
     return converted;
 }
 
-/// The platform's text where it reads back as the number, so that the numbers of stored documents keep theirs.
+bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+/// The platform's text where it reads back as the number, so that the numbers of stored documents keep theirs. It
+/// must read back to the same bits, or minus zero would come back as zero.
 Bstr DoubleText(double number) {
     Bstr text = Bstr::Adopt(Converted(Variant(number), VT_BSTR).Detach().bstrVal);
-    if (!std::isfinite(number) || ReadExactDouble(text.View()) == number) return text;
-    return ShortestDoubleText(number);
+    if (!std::isfinite(number)) return text;
+    const std::optional<double> readBack = ReadExactDouble(text.View());
+    return readBack && SameBits(*readBack, number) ? std::move(text) : ShortestDoubleText(number);
 }
 
 /// A decimal's text keeps its scale, which the platform's drops with the zeros at its end.
@@ -127,10 +152,15 @@ Bstr DateToXmlText(DATE date) {
     SYSTEMTIME time{};
     if (std::isnan(date) || !VariantTimeToSystemTime(date, &time)) throw _com_error(DISP_E_OVERFLOW);
     double day = std::trunc(date);
-    long long milliseconds = std::llround(std::abs(date - day) * kMillisecondsPerDay);
+    long long milliseconds = NearestMillisecond(std::abs(date - day));
     if (milliseconds == kMillisecondsPerDay) {
-        day += 1;
-        milliseconds = 0;
+        // Midnight of the next day, or the last millisecond of the last day that the platform has.
+        if (VariantTimeToSystemTime(day + 1, &time)) {
+            day += 1;
+            milliseconds = 0;
+        } else {
+            --milliseconds;
+        }
     }
     if (!VariantTimeToSystemTime(day, &time)) throw _com_error(DISP_E_OVERFLOW);
     const auto part = [&](long long unit, long long count) { return unsigned(milliseconds / unit % count); };
@@ -144,17 +174,24 @@ DATE DateFromXmlText(const wchar_t* text) {
     DateFields fields{};
     auto& [year, month, day, hour, minute, second] = fields;
     int milliseconds = 0;
-    std::swscanf(text, L"%9d-%9d-%9dT%9d:%9d:%9d.%9d", &year, &month, &day, &hour, &minute, &second, &milliseconds);
+    // Where each field ends: a text may stop after any field, but not go on past the last that it gives.
+    std::array<int, 7> ends{};
+    const int count =
+        std::swscanf(text, L"%9d%n-%9d%n-%9d%nT%9d%n:%9d%n:%9d%n.%9d%n", &year, &ends[0], &month, &ends[1], &day,
+                     &ends[2], &hour, &ends[3], &minute, &ends[4], &second, &ends[5], &milliseconds, &ends[6]);
     SYSTEMTIME time{WORD(year), WORD(month), 0, WORD(day), WORD(hour), WORD(minute), WORD(second), 0};
 
     // The conversion makes something of 30 February or month 0, so a date is what comes back unchanged.
     DATE date = 0;
-    if (!SystemTimeToVariantTime(&time, &date) || !VariantTimeToSystemTime(date, &time) || FieldsOf(time) != fields ||
-        milliseconds < 0 || milliseconds > 999) {
+    if (count < 1 || text[ends[count - 1]] != L'\0' || !SystemTimeToVariantTime(&time, &date) ||
+        !VariantTimeToSystemTime(date, &time) || FieldsOf(time) != fields || milliseconds < 0 || milliseconds > 999) {
         throw _com_error(DISP_E_TYPEMISMATCH);
     }
-    const double fraction = double(milliseconds) / double(kMillisecondsPerDay);
-    return date < 0 ? date - fraction : date + fraction;
+    // The platform rounds at each step of its sum. Counted in whole milliseconds, which a double holds exactly, the
+    // moment is rounded once, by the division.
+    const long long timeOfDay = ((hour * 60LL + minute) * 60 + second) * 1000 + milliseconds;
+    const double moment = std::abs(std::trunc(date)) * double(kMillisecondsPerDay) + double(timeOfDay);
+    return (date < 0 ? -moment : moment) / double(kMillisecondsPerDay);
 }
 
 Bstr FromThreadCodePage(std::string_view text) {

@@ -18,10 +18,12 @@ Variant ConvertXmlValue(const VARIANT& value, VARTYPE type);
 /// `ConvertXmlValue` to a string.
 Bstr ToXmlText(const VARIANT& value);
 
-/// As "2003-7-4T13:5:9.250", to the nearest millisecond. Raises DISP_E_OVERFLOW for a number that is no date.
+/// As "2003-7-4T13:5:9.250", to the millisecond nearest to the date's own value, an exact half up. Raises
+/// DISP_E_OVERFLOW for a number that is no date.
 Bstr DateToXmlText(DATE date);
 
-/// A time or milliseconds left out are 0. Raises DISP_E_TYPEMISMATCH for a text that is no date.
+/// The double nearest to the moment that the text names. A text may stop after any field, and the rest are 0. Raises
+/// DISP_E_TYPEMISMATCH for a text that is no date, or that goes on past its last field.
 DATE DateFromXmlText(const wchar_t* text);
 
 /// Converts from the ANSI code page of the thread's locale; null when that fails.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <set>
 
 #include "idl/Persistence.h"
@@ -198,6 +199,21 @@ Element Saved(IUnknown* object, ITKVObjectCreator* creator) {
     return saved;
 }
 
+/// A read may give a text a character that XML cannot carry, and then its save must be refused, named so; that is
+/// counted among the failures, and leaves nothing to load.
+std::optional<Element> SavedUnlessRefused(IUnknown* object, ITKVObjectCreator* creator, Failures& failures) {
+    Element saved;
+    const HRESULT result = Raised([&] { saved = SaveToElement(object, NewContext(0, creator).Get()); });
+    if (SUCCEEDED(result)) return saved;
+    const std::wstring description = TakeErrorDescription();
+    if (result == E_FAIL && description.starts_with(L"The text of ") &&
+        description.ends_with(L", which XML cannot carry")) {
+        ++failures[L"Save " + Hex(result) + L" of a character that XML cannot carry"];
+        return std::nullopt;
+    }
+    Fault(L"Saving failed (" + Hex(result) + L": " + description + L")");
+}
+
 /// Whether two objects compare equal, as far as a compare can tell: that of two subreports without a page fails.
 class EqualityCheck {
 public:
@@ -241,18 +257,10 @@ Element Loaded(const Element& saved, REFCLSID clsid, ITKVObjectCreator* creator)
     return Saved(loaded.Get(), creator);
 }
 
-/// Whether XML 1.0 allows every character of the text; surrogates are taken to be paired.
-bool HoldsOnlyXmlCharacters(std::wstring_view text) {
-    return std::ranges::none_of(text, [](wchar_t c) {
-        return (c < 0x20 && c != L'\t' && c != L'\n' && c != L'\r') || c == 0xFFFE || c == 0xFFFF;
-    });
-}
-
 /// A value without a name in its table is saved as none, and loads as the default; from then on what is saved must
-/// load as itself. A text with a character that XML does not allow is saved as it is, and cannot be read again; nor
-/// can a number without a text of its own.
+/// load as itself. A number without a text of its own cannot be read again.
 void CheckLoad(const Element& saved, REFCLSID clsid, ITKVObjectCreator* creator, const Walk& walk) {
-    if (walk.HasNumberWithoutText() || !HoldsOnlyXmlCharacters(XmlOf(saved))) return;
+    if (walk.HasNumberWithoutText()) return;
     Stage(L"Loading", [&] {
         const Element once = Loaded(saved, clsid, creator);
         const std::wstring before = XmlOf(once), after = XmlOf(Loaded(once, clsid, creator));
@@ -278,7 +286,8 @@ void Exercise(ComPtr<IUnknown> root, REFCLSID clsid, ITKVObjectCreator* creator,
         walk.Visit(root.Get(), 0);
         kept = walk.Kept();
         CheckClone(LateBound(root.Get()), EqualityCheck(walk, failures));
-        CheckLoad(Saved(root.Get(), creator), clsid, creator, walk);
+        if (const auto saved = SavedUnlessRefused(root.Get(), creator, failures))
+            CheckLoad(*saved, clsid, creator, walk);
     }
     root = nullptr;
 
@@ -287,7 +296,7 @@ void Exercise(ComPtr<IUnknown> root, REFCLSID clsid, ITKVObjectCreator* creator,
         Walk walk(failures);
         walk.Visit(object.Get(), 0);
         CheckClone(LateBound(object.Get()), EqualityCheck(walk, failures));
-        if (Query<IXmlPersistable>(object)) Saved(object.Get(), creator);
+        if (Query<IXmlPersistable>(object)) SavedUnlessRefused(object.Get(), creator, failures);
     }
 }
 

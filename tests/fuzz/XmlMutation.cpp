@@ -80,10 +80,13 @@ bool Contains(const Node& outer, const Node& inner) {
     return false;
 }
 
-/// Wine's `put_text` frees the children that it replaces even while others hold them, so they go one by one.
+/// Wine's `put_text` frees the children that it replaces even while others hold them, so they go one by one. The
+/// text goes to the DOM as it is, since a document may hold what a save refuses to write.
 void SetText(const Node& node, const std::wstring& text) {
     while (const Node child = dom::FirstChild(node.Get())) CheckHResult(node->removeChild(child.Get(), nullptr));
-    dom::AppendText(node.Get(), Bstr(text));
+    ComPtr<IXMLDOMText> textNode;
+    CheckHResult(dom::OwnerDocument(node.Get())->createTextNode(Bstr(text).Get(), textNode.Put()));
+    dom::Append(node.Get(), textNode.Get());
 }
 
 void ChangeAttribute(IXMLDOMElement& element, Random& random, const std::vector<std::wstring>& classNames) {

@@ -1,7 +1,9 @@
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
+#include "idl/Persistence.h"
 #include "tests/support/Objects.h"
 #include "tests/support/Xml.h"
 
@@ -71,14 +73,97 @@ std::pair<ComPtr<Interface>, std::wstring> SavedAndLoaded(const ComPtr<Interface
     return {loaded, ChildText(saved, element)};
 }
 
+HRESULT LoadRawData(const ComPtr<ITKVFieldObjectInstance>& field, const wchar_t* type, const std::wstring& text) {
+    return LoadFromElement(field.Get(), ParseElement(std::wstring(L"<Field><RawData VariantType='") + type + L"'>" +
+                                                     text + L"</RawData></Field>"));
+}
+
+/// The "VariantType" of a date or a double.
+const wchar_t* TypeName(const Variant& value) {
+    return value.vt == VT_DATE ? L"DateTime" : L"Double";
+}
+
+/// How a loaded value must match what was saved.
+enum class Back {
+    kWhole,    // the expected value to the bit, and the copy equals its source
+    kRounded,  // the expected value to the bit, which differs from the source
+    kNear,     // within half a millisecond of the expected date
+};
+
+/// Puts the value as a field's `RawData`, a double also as a format's `LineSpacing` and a string also as the field's
+/// `ToolTipText`. Each is saved as the text, and comes back as `expected` does when loaded and saved again.
+void CheckKept(const Variant& value, const std::wstring& text, const Variant& expected, Back back) {
+    CAPTURE(Show(value));
+    const auto field = Create<ITKVFieldObjectInstance>(CLSID_FieldObjectInstance);
+    REQUIRE_OK(field->put_RawData(value));
+    const auto [copy, saved] = SavedAndLoaded(field, CLSID_FieldObjectInstance, L"RawData");
+    CHECK(saved == text);
+
+    const Variant loaded = GET(copy, RawData);
+    if (back == Back::kNear) {
+        REQUIRE(loaded.vt == VT_DATE);
+        CHECK(std::abs(loaded.date - expected.date) <= kHalfMillisecond);
+    } else {
+        CHECK(SameValue(loaded, expected));
+        CHECK(Equal(copy, field) == (back == Back::kWhole));
+    }
+    CHECK(SavedAndLoaded(copy, CLSID_FieldObjectInstance, L"RawData").second == text);
+
+    if (value.vt == VT_R8) {
+        const auto format = Create<ITKVIndentAndSpacingFormat>(CLSID_RuntimeIndentAndSpacingFormat);
+        REQUIRE_OK(format->put_LineSpacing(value.dblVal));
+        const auto [spacing, spacingText] = SavedAndLoaded(format, CLSID_RuntimeIndentAndSpacingFormat, L"LineSpacing");
+        CHECK(spacingText == text);
+        const double spacingBack = GET(spacing, LineSpacing);
+        CHECK(std::memcmp(&spacingBack, &value.dblVal, sizeof(double)) == 0);
+        CHECK(Equal(spacing, format));
+    } else if (value.vt == VT_BSTR) {
+        REQUIRE_OK(field->put_ToolTipText(value.bstrVal));
+        const auto [tip, tipText] = SavedAndLoaded(field, CLSID_FieldObjectInstance, L"ToolTipText");
+        CHECK(tipText == text);
+        CHECK(GET(tip, ToolTipText) == ViewOf(value.bstrVal));
+    }
+}
+
+/// A save that must fail, naming the property and the character.
+void CheckRefusedSave(IUnknown* object, const wchar_t* property, const std::wstring& character) {
+    CAPTURE(std::wstring(property));
+    CHECK_HR(Query<IXmlPersistable>(object)->Save(NewElement().Get(), 1, nullptr), E_FAIL);
+    CHECK(TakeErrorDescription() ==
+          L"The text of " + std::wstring(property) + L" holds " + character + L", which XML cannot carry");
+}
+
+/// The x87 unit rounds to 64 bits while it lasts, as in a host built with MinGW, where the 32-bit DLL's reads once
+/// rounded twice. Whatever the server does there, the control word must be as it was after each call.
+class ExtendedPrecision {
+public:
+    ExtendedPrecision() {
+        asm volatile("fnstcw %0" : "=m"(saved_));
+        extended_ = saved_ | 0x0300;
+        asm volatile("fldcw %0" : : "m"(extended_));
+    }
+    ExtendedPrecision(const ExtendedPrecision&) = delete;
+    ExtendedPrecision& operator=(const ExtendedPrecision&) = delete;
+    ~ExtendedPrecision() { asm volatile("fldcw %0" : : "m"(saved_)); }
+
+    bool Unchanged() const {
+        std::uint16_t now = 0;
+        asm volatile("fnstcw %0" : "=m"(now));
+        return now == extended_;
+    }
+
+private:
+    std::uint16_t saved_ = 0, extended_ = 0;
+};
+
 }  // namespace
 
 TEST_CASE("a save keeps every number, date and text that it is given, and writes the platform's text where that does") {
     const struct {
         Variant value;
         std::wstring text;
-        Variant loaded{};   // VT_EMPTY for the value itself
-        bool whole = true;  // or only within half a millisecond
+        Variant loaded{};  // VT_EMPTY for the value itself
+        Back back = Back::kWhole;
     } cases[] = {
         // Doubles that the platform's text keeps, and those it rounded.
         {Variant(1.5), L"1.5"},
@@ -115,10 +200,10 @@ TEST_CASE("a save keeps every number, date and text that it is given, and writes
         {Decimal(~0ULL, 0, true, ~0UL), L"-79228162514264337593543950335"},
         {Decimal(150, 0), L"150"},
         // Dates to the millisecond, before 1899 too; a whole second as before.
-        {Date(45000 + 45296.789 / 86400), L"2023-3-15T12:34:56.789", {}, false},
-        {Date(45000 + 45296.005 / 86400), L"2023-3-15T12:34:56.5", {}, false},
-        {Date(45000 + (86400 - 0.0004) / 86400), L"2023-3-16T0:0:0.0", Date(45001), false},
-        {Date(-1.25 - 0.25 / 86400), L"1899-12-29T6:0:0.250", {}, false},
+        {Date(45000 + 45296.789 / 86400), L"2023-3-15T12:34:56.789", {}, Back::kNear},
+        {Date(45000 + 45296.005 / 86400), L"2023-3-15T12:34:56.5", {}, Back::kNear},
+        {Date(45000 + (86400 - 0.0004) / 86400), L"2023-3-16T0:0:0.0", Date(45001), Back::kNear},
+        {Date(-1.25 - 0.25 / 86400), L"1899-12-29T6:0:0.250", {}, Back::kNear},
         {Date(DateOf(2003, 7, 4, 13, 5, 9)), L"2003-7-4T13:5:9.0"},
         // Every line break.
         {Variant(Bstr(L"a\r\nb")), L"a\r\nb"},
@@ -126,32 +211,8 @@ TEST_CASE("a save keeps every number, date and text that it is given, and writes
         {Variant(Bstr(L"end\r")), L"end\r"},
         {Variant(Bstr(L"a\nb\n")), L"a\nb\n"},
     };
-    for (const auto& [value, text, loaded, whole] : cases) {
-        CAPTURE(Show(value));
-        const Variant& expected = loaded.vt == VT_EMPTY ? value : loaded;
-        const auto field = Create<ITKVFieldObjectInstance>(CLSID_FieldObjectInstance);
-        REQUIRE_OK(field->put_RawData(value));
-        const auto [copy, saved] = SavedAndLoaded(field, CLSID_FieldObjectInstance, L"RawData");
-        CHECK(saved == text);
-
-        const Variant back = GET(copy, RawData);
-        if (whole) {
-            CHECK(SameValue(back, expected));
-            CHECK(Equal(copy, field));
-        } else {
-            REQUIRE(back.vt == VT_DATE);
-            CHECK(std::abs(back.date - expected.date) <= kHalfMillisecond);
-        }
-        CHECK(SavedAndLoaded(copy, CLSID_FieldObjectInstance, L"RawData").second == text);
-
-        if (value.vt != VT_R8) continue;
-        const auto format = Create<ITKVIndentAndSpacingFormat>(CLSID_RuntimeIndentAndSpacingFormat);
-        REQUIRE_OK(format->put_LineSpacing(value.dblVal));
-        const auto [spacing, spacingText] = SavedAndLoaded(format, CLSID_RuntimeIndentAndSpacingFormat, L"LineSpacing");
-        CHECK(spacingText == text);
-        const double spacingBack = GET(spacing, LineSpacing);
-        CHECK(std::memcmp(&spacingBack, &value.dblVal, sizeof(double)) == 0);
-        CHECK(Equal(spacing, format));
+    for (const auto& [value, text, loaded, back] : cases) {
+        CheckKept(value, text, loaded.vt == VT_EMPTY ? value : loaded, back);
     }
 }
 
@@ -173,22 +234,125 @@ TEST_CASE("a load reads plain decimal numbers exactly, and other numbers as the 
     for (const auto& [type, text, value] : cases) {
         CAPTURE(std::wstring(type) + L" " + text);
         const auto field = Create<ITKVFieldObjectInstance>(CLSID_FieldObjectInstance);
-        REQUIRE_OK(LoadFromElement(field.Get(), ParseElement(std::wstring(L"<Field><RawData VariantType='") + type +
-                                                             L"'>" + text + L"</RawData></Field>")));
+        REQUIRE_OK(LoadRawData(field, type, text));
         CHECK(SameValue(GET(field, RawData), value));
     }
     const auto field = Create<ITKVFieldObjectInstance>(CLSID_FieldObjectInstance);
     for (const wchar_t* text : {L"1.79769313486232E+308", L"1e999"}) {
         CAPTURE(std::wstring(text));
-        CHECK_HR(LoadFromElement(field.Get(), ParseElement(std::wstring(L"<Field><RawData VariantType='Double'>") +
-                                                           text + L"</RawData></Field>")),
-                 DISP_E_OVERFLOW);
+        CHECK_HR(LoadRawData(field, L"Double", text), DISP_E_OVERFLOW);
     }
     for (const wchar_t* date : {L"2023-3-15T12:34:56.1000", L"2023-3-15T12:34:56.-1"}) {
         CAPTURE(std::wstring(date));
         CHECK_HR(LoadFromElement(field.Get(), ParseElement(std::wstring(L"<Field><RawData xsi:type='dateTime'>") +
                                                            date + L"</RawData></Field>")),
                  DISP_E_TYPEMISMATCH);
+    }
+}
+
+TEST_CASE(
+    "doubles and dates come back to the bit from either DLL in any host, and a save of a text that XML cannot "
+    "carry fails") {
+    enum Road {
+        kKept,         // the value is saved as the text, and comes back as `loaded`, or as itself
+        kLoaded,       // the text, loaded as the value's type, gives the value
+        kLoadRefused,  // the text, loaded as the value's type, is refused
+        kSaveRefused,  // a save of the string as a VARIANT or as a typed string fails, naming the character
+    };
+    const struct {
+        Road road;
+        Variant value;
+        std::wstring text;
+        Variant loaded{};
+    } cases[] = {
+        // Texts that the x87 unit at 64 bits read one unit off, and doubles whose platform's text it took for them.
+        {kKept, Variant(4.605106737925217E+31), L"4.605106737925217E+31"},
+        {kKept, Variant(1.62174618967585E+22), L"1.62174618967585E+22"},
+        {kKept, Variant(2.120867594834927E+22), L"2.120867594834927E+22"},
+        {kKept, Variant(2.32971902478215E+32), L"2.32971902478215E+32"},
+        {kKept, Variant(5.154419840908622E+31), L"5.154419840908622E+31"},
+        {kKept, Variant(6.128663121285697E+25), L"6.128663121285697E+25"},
+        {kKept, Variant(4.44599655828887E+34), L"4.44599655828887E+34"},
+        {kKept, Variant(3.07961676349558E+32), L"3.07961676349558E+32"},
+        {kKept, Variant(6.544252714773329E+34), L"6.544252714773329E+34"},
+        {kKept, Variant(6.600508580297677E+22), L"6.600508580297677E+22"},
+        {kKept, Variant(4.5573464715665504e+25), L"4.5573464715665504E+25"},
+        {kKept, Variant(-5.1137842294880495e+31), L"-5.1137842294880495E+31"},
+        {kKept, Variant(3.5178940382051102e+22), L"3.5178940382051102E+22"},
+        {kKept, Variant(9.452502961018771e+31), L"9.452502961018771E+31"},
+        {kKept, Variant(3.0940452411821402e+25), L"3.0940452411821402E+25"},
+        {kKept, Variant(-0.0), L"-0"},
+        {kLoaded, Variant(-0.0), L"-0"},
+        // Dates to the millisecond nearest their own value, an exact half up, and back to the nearest double.
+        {kKept, Date(5.787037037037036e-09), L"1899-12-30T0:0:0.0", Date(0)},
+        {kKept, Date(2.999999994212963), L"1900-1-1T23:59:59.999", Date(2.999999988425926)},
+        {kKept, Date(0.42567404513888885), L"1899-12-30T10:12:58.237", Date(0.42567403935185183)},
+        {kKept, Date(1.0 / 2048), L"1899-12-30T0:0:42.188", Date(0.0004882870370370371)},
+        {kKept, Date(2958465.9999999944), L"9999-12-31T23:59:59.999", Date(2958465.9999999884)},
+        {kKept, Date(1671274.9059259258), L"6475-10-15T21:44:32.0"},
+        {kKept, Date(-100375.48467030092), L"1625-3-6T11:37:55.514"},
+        // A date text may stop after any field, but not go on past the last.
+        {kLoaded, Date(37806), L"2003-7-4"},
+        {kLoaded, Date(37806.5), L"2003-7-4T12"},
+        {kLoadRefused, Date(0), L"2003-7-4T13:5:9.250Z"},
+        {kLoadRefused, Date(0), L"2003-7-4T13:5:9+02:00"},
+        {kLoadRefused, Date(0), L"2003-7-4 13:5:9"},
+        {kLoadRefused, Date(0), L"2003-7-4xyz"},
+        {kLoadRefused, Date(0), L"2003-7-4T"},
+        // Characters that XML 1.0 cannot carry, and those around them that it can.
+        {kSaveRefused, Variant(Bstr(L"page\x0C")), L"U+000C"},
+        {kSaveRefused, Variant(Bstr(L"\x01")), L"U+0001"},
+        {kSaveRefused,
+         Variant(Bstr(L"a\x1F"
+                      L"b")),
+         L"U+001F"},
+        {kSaveRefused,
+         Variant(Bstr(L"a\xD800"
+                      L"b")),
+         L"U+D800"},
+        {kSaveRefused, Variant(Bstr(L"a\xDC00")), L"U+DC00"},
+        {kSaveRefused, Variant(Bstr(L"\xFFFE\xFFFE")), L"U+FFFE"},
+        {kSaveRefused, Variant(Bstr(L"a\xFFFF")), L"U+FFFF"},
+        {kKept,
+         Variant(Bstr(L"a\tb\nc\rd\xD83D\xDE00"
+                      L"e\xFFFD\xFEFF"
+                      L"f")),
+         L"a\tb\nc\rd\xD83D\xDE00"
+         L"e\xFFFD\xFEFF"
+         L"f"},
+        {kKept,
+         Variant(Bstr(L"a\xD7FF\xE000"
+                      L"z")),
+         L"a\xD7FF\xE000"
+         L"z"},
+    };
+    const ExtendedPrecision precision;
+    for (const auto& [road, value, text, loaded] : cases) {
+        CAPTURE(Show(value));
+        CAPTURE(text);
+        // A row that raises fails alone, and the rows after it still run.
+        CHECK_OK(Raised([&] {
+            const auto field = Create<ITKVFieldObjectInstance>(CLSID_FieldObjectInstance);
+            switch (road) {
+                case kKept:
+                    CheckKept(value, text, loaded.vt == VT_EMPTY ? value : loaded,
+                              loaded.vt == VT_EMPTY ? Back::kWhole : Back::kRounded);
+                    break;
+                case kLoaded:
+                    REQUIRE_OK(LoadRawData(field, TypeName(value), text));
+                    CHECK(SameValue(GET(field, RawData), value));
+                    break;
+                case kLoadRefused: CHECK_HR(LoadRawData(field, TypeName(value), text), DISP_E_TYPEMISMATCH); break;
+                case kSaveRefused:
+                    REQUIRE_OK(field->put_RawData(value));
+                    CheckRefusedSave(field.Get(), L"RawData", text);
+                    REQUIRE_OK(field->put_RawData(Variant()));
+                    REQUIRE_OK(field->put_ToolTipText(value.bstrVal));
+                    CheckRefusedSave(field.Get(), L"ToolTipText", text);
+                    break;
+            }
+        }));
+        CHECK(precision.Unchanged());
     }
 }
 

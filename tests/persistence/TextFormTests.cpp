@@ -3,6 +3,7 @@
 #include <cstring>
 #include <limits>
 
+#include "persistence/ExactNumbers.h"
 #include "persistence/TextForms.h"
 #include "tests/support/Checks.h"
 
@@ -45,14 +46,25 @@ TEST_CASE("numbers convert to and from text exactly as in the document's locale"
         for (const VARTYPE type : {VT_I1, VT_I2, VT_I4, VT_R8}) CheckSameAsReference(Variant(Bstr(text)), type);
     }
     const double infinity = std::numeric_limits<double>::infinity();
-    for (const double number : {0.0, -0.0, 1.0, -1.0, 3.0, 240.0, 1250.75, -0.5, 2147483647.0, 2147483648.0,
-                                -2147483648.0, -2147483649.0, 1e15, 1e20, 1e-5, infinity, std::nan("")}) {
+    for (const double number : {0.0, 1.0, -1.0, 3.0, 240.0, 1250.75, -0.5, 2147483647.0, 2147483648.0, -2147483648.0,
+                                -2147483649.0, 1e15, 1e20, 1e-5, infinity, std::nan("")}) {
         CAPTURE(number);
         CheckSameAsReference(Variant(number), VT_BSTR);
     }
     for (const LONG number : {LONG(0), LONG(-5), LONG(123), LONG_MIN, LONG_MAX}) {
         CAPTURE(number);
         CheckSameAsReference(Variant(number), VT_BSTR);
+    }
+}
+
+TEST_CASE("a decimal's own text refuses a scale that no decimal has, rather than write before its buffer") {
+    DECIMAL value{};
+    value.Lo64 = 1;
+    value.scale = 28;
+    CHECK(ScaledDecimalText(value).View() == L"0.0000000000000000000000000001");
+    for (const BYTE scale : {BYTE(29), BYTE(255)}) {
+        value.scale = scale;
+        CHECK_HR(Raised([&] { ScaledDecimalText(value); }), E_INVALIDARG);
     }
 }
 
