@@ -30,10 +30,11 @@ bool IsLowSurrogate(wchar_t character) {
 std::optional<wchar_t> FirstCharacterXmlCannotCarry(std::wstring_view text) {
     for (size_t at = 0; at < text.size(); ++at) {
         const wchar_t character = text[at];
+        if (character >= 0x20 && character < 0xD800) continue;  // almost every character of almost every text
         if (IsHighSurrogate(character) && at + 1 < text.size() && IsLowSurrogate(text[at + 1])) {
             ++at;
-        } else if ((character < 0x20 && character != L'\t' && character != L'\n' && character != L'\r') ||
-                   IsHighSurrogate(character) || IsLowSurrogate(character) || character >= 0xFFFE) {
+        } else if (character != L'\t' && character != L'\n' && character != L'\r' &&
+                   (character < 0xE000 || character >= 0xFFFE)) {
             return character;
         }
     }

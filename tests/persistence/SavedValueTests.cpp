@@ -302,29 +302,13 @@ TEST_CASE(
         // Characters that XML 1.0 cannot carry, and those around them that it can.
         {kSaveRefused, Variant(Bstr(L"page\x0C")), L"U+000C"},
         {kSaveRefused, Variant(Bstr(L"\x01")), L"U+0001"},
-        {kSaveRefused,
-         Variant(Bstr(L"a\x1F"
-                      L"b")),
-         L"U+001F"},
-        {kSaveRefused,
-         Variant(Bstr(L"a\xD800"
-                      L"b")),
-         L"U+D800"},
+        {kSaveRefused, Variant(Bstr(L"a\x1Fz")), L"U+001F"},
+        {kSaveRefused, Variant(Bstr(L"a\xD800z")), L"U+D800"},
         {kSaveRefused, Variant(Bstr(L"a\xDC00")), L"U+DC00"},
         {kSaveRefused, Variant(Bstr(L"\xFFFE\xFFFE")), L"U+FFFE"},
         {kSaveRefused, Variant(Bstr(L"a\xFFFF")), L"U+FFFF"},
-        {kKept,
-         Variant(Bstr(L"a\tb\nc\rd\xD83D\xDE00"
-                      L"e\xFFFD\xFEFF"
-                      L"f")),
-         L"a\tb\nc\rd\xD83D\xDE00"
-         L"e\xFFFD\xFEFF"
-         L"f"},
-        {kKept,
-         Variant(Bstr(L"a\xD7FF\xE000"
-                      L"z")),
-         L"a\xD7FF\xE000"
-         L"z"},
+        {kKept, Variant(Bstr(L"a\tb\nc\rd\xD83D\xDE00z\xFFFDz\xFEFFz")), L"a\tb\nc\rd\xD83D\xDE00z\xFFFDz\xFEFFz"},
+        {kKept, Variant(Bstr(L"a\xD7FF\xE000z")), L"a\xD7FF\xE000z"},
     };
     const ExtendedPrecision precision;
     for (const auto& [road, value, text, loaded] : cases) {
