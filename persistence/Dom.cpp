@@ -44,6 +44,7 @@ std::optional<wchar_t> FirstCharacterXmlCannotCarry(std::wstring_view text) {
 /// The DOM would drop or replace such a character, or write a document that does not parse again, so the save is
 /// refused and names the element. The text ends at its first zero, as the DOM takes it.
 void RequireXmlCharacters(IXMLDOMNode* element, const Bstr& text) {
+    Require(element);
     const std::optional<wchar_t> character = FirstCharacterXmlCannotCarry(text.View());
     if (!character) return;
     Bstr name;

@@ -112,6 +112,7 @@ TEST_CASE("a null node and a context that fails are errors") {
     const auto omitting = NewContext(kvXmlOmitNullValues);
     CHECK_HR(Raised([] { WriteLong(nullptr, L"N", 1); }), E_INVALIDARG);
     CHECK_HR(Raised([&] { WriteBstr(nullptr, L"N", Bstr(), omitting.Get()); }), E_INVALIDARG);
+    CHECK_HR(Raised([] { SetElementValue(nullptr, L"\x01"); }), E_INVALIDARG);
     CHECK_HR(Raised([] { Read(ReadLong, nullptr, L"N"); }), E_INVALIDARG);
     CHECK_HR(Raised([] { WriteVersionAttribute(nullptr, nullptr, L"2"); }), E_INVALIDARG);
     CHECK_HR(Raised([] { ReadVersionAttribute(nullptr, nullptr); }), E_INVALIDARG);
